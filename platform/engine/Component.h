@@ -1,0 +1,94 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace di {
+class Container;
+}
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+/// Anything attached to a game object.
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  /// Resolves this component's dependencies from the container. Runs once, after
+  /// construction and before the creation hook (scene load, template copy, container creation).
+  virtual void Inject(di::Container&) {}
+  bool injected() const { return injected_; }
+
+ private:
+  friend class World;
+  friend class GameObject;
+  friend class di::Container;
+  GameObject* gameObject_ = nullptr;
+  bool injected_ = false;
+};
+
+/// A component with the frame hooks, routines and delayed calls.
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  /// Turning a behaviour off or on runs its disable or enable hook when its object is active.
+  void SetEnabled(bool on);
+  /// Enabled and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Hooks, in their frame order. All empty by default.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnGUI() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationFocus(bool) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnCollisionEnter(Collider&) {}
+  virtual void OnCollisionStay(Collider&) {}
+  virtual void OnCollisionExit(Collider&) {}
+
+  /// Runs the routine at once up to its first wait. Fails (empty handle, log line) on an inactive object.
+  RoutineHandle StartRoutine(Routine routine);
+  RoutineHandle StartRoutine(std::string name, Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  /// Stops every routine started under this name.
+  void StopRoutine(const std::string& name);
+  void StopAllRoutines();
+
+  /// Runs the action after `delay` seconds of game time. A name may be pending many times.
+  void Invoke(std::string name, float delay, std::function<void()> action);
+  void InvokeRepeating(std::string name, float delay, float rate, std::function<void()> action);
+  /// Cancels every pending call of that name on this behaviour.
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+  bool IsInvoking() const;
+
+  bool started() const { return started_; }
+
+ private:
+  friend class World;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledCalled_ = false;  // enable hook ran and no disable since
+  bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Position, rotation and scale of a game object, and its place in the hierarchy.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  Vector3 localEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+  Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
+  Quaternion rotation() const;
+  /// World position through the parent chain.
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  /// Product of the scales up the chain (no shear).
+  Vector3 lossyScale() const;
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+
+  Transform* parent() const { return parent_; }
+  /// Moves under a new parent (null: to the root), appended as its last child.
+  /// With keepWorld the world position, rotation and scale stay where they are.
+  void SetParent(Transform* parent, bool keepWorld = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  /// Child by name, or a path "a/b" of names; null when absent.
+  Transform* Find(const std::string& path) const;
+  Transform* root();
+  bool IsChildOf(const Transform* other) const;
+
+ private:
+  friend class World;
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_{};
+  Vector3 localEuler_{};
+  Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine
