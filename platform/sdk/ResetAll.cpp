@@ -1,0 +1,18 @@
+#include "sdk/Analytics.h"
+#include "sdk/Callbacks.h"
+#include "sdk/DeviceLocale.h"
+#include "sdk/LocalNotifications.h"
+#include "sdk/NativePopup.h"
+#include "sdk/StoreReview.h"
+
+namespace sdk {
+
+void ResetAll() {
+  Analytics::Reset();
+  NativePopup::Reset();
+  StoreReview::Reset();
+  LocalNotifications::Reset();
+  DeviceLocale::Reset();
+}
+
+}  // namespace sdk
