@@ -77,6 +77,9 @@ template <class T>
 class BindingBuilder {
  public:
   BindingBuilder(Container& c, Binding& b) : c_(&c), b_(&b) {}
+  /// After `Bind<C>()`: the concrete type that answers C.
+  template <class U>
+  BindingBuilder<U> To();
   BindingBuilder& WithId(std::string id);
   template <class E>
     requires std::is_enum_v<E>
@@ -332,6 +335,17 @@ class Container {
 };
 
 // ---- BindingBuilder ----
+
+template <class T>
+template <class U>
+BindingBuilder<U> BindingBuilder<T>::To() {
+  static_assert(std::is_base_of_v<T, U>);
+  b_->contracts.clear();
+  b_->asInit = b_->asTick = b_->asDispose = nullptr;
+  c_->template AddContract<T, U>(*b_);
+  b_->concreteName = typeid(U).name();
+  return Container::DefaultSource(BindingBuilder<U>(*c_, *b_));
+}
 
 template <class T>
 BindingBuilder<T>& BindingBuilder<T>::WithId(std::string id) {
