@@ -1,0 +1,214 @@
+#include "net/Web.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace net {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t Receive(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+}  // namespace
+
+struct Web::Curl {
+  CURLM* multi = nullptr;
+  // Requests that failed before reaching curl; they complete on the next poll.
+  std::vector<RequestId> failedEarly;
+};
+
+struct Web::Transfer {
+  RequestId id = 0;
+  std::string url;
+  CURL* easy = nullptr;
+  CURLM* multi = nullptr;  // set while the handle is added to it
+  std::string received;
+  char errorText[CURL_ERROR_SIZE] = {};
+  CURLcode result = CURLE_OK;
+  std::string earlyError;
+  std::function<void(Response&)> done;
+
+  ~Transfer() {
+    if (multi) curl_multi_remove_handle(multi, easy);
+    if (easy) curl_easy_cleanup(easy);
+  }
+};
+
+Web::Web(engine::World& world) : curl_(std::make_unique<Curl>()) {
+  GlobalInit();
+  curl_->multi = curl_multi_init();
+  world.AddPhaseHook(engine::FramePhase::Dispatch, [this] { Poll(); });
+}
+
+Web::~Web() {
+  transfers_.clear();  // no callbacks: the world is going away
+  if (curl_->multi) curl_multi_cleanup(curl_->multi);
+}
+
+RequestId Web::GetText(const std::string& url, double timeoutSeconds, std::function<void(const Response&)> done) {
+  return Start(url, timeoutSeconds, [done = std::move(done)](Response& r) {
+    if (done) done(r);
+  });
+}
+
+RequestId Web::GetBytes(const std::string& url, double timeoutSeconds,
+                        std::function<void(const BytesResponse&)> done) {
+  return Start(url, timeoutSeconds, [done = std::move(done)](Response& r) {
+    if (!done) return;
+    BytesResponse b{r.ok, r.status, std::vector<uint8_t>(r.body.begin(), r.body.end()), std::move(r.error), r.timedOut};
+    done(b);
+  });
+}
+
+RequestId Web::Start(const std::string& url, double timeoutSeconds, std::function<void(Response&)> done) {
+  auto t = std::make_unique<Transfer>();
+  t->id = nextId_++;
+  t->url = url;
+  t->done = std::move(done);
+  engine::Log::Trace("web", "GET " + url);
+
+  t->easy = curl_easy_init();
+  CURLcode set = t->easy ? CURLE_OK : CURLE_FAILED_INIT;
+  auto opt = [&](CURLoption o, auto v) {
+    if (set == CURLE_OK) set = curl_easy_setopt(t->easy, o, v);
+  };
+  opt(CURLOPT_URL, url.c_str());
+  opt(CURLOPT_PROTOCOLS_STR, "http,https");
+  opt(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  opt(CURLOPT_FOLLOWLOCATION, 1L);
+  opt(CURLOPT_MAXREDIRS, kMaxRedirects);
+  opt(CURLOPT_NOSIGNAL, 1L);
+  opt(CURLOPT_WRITEFUNCTION, &Receive);
+  opt(CURLOPT_WRITEDATA, static_cast<void*>(&t->received));
+  opt(CURLOPT_ERRORBUFFER, t->errorText);
+  opt(CURLOPT_PRIVATE, static_cast<void*>(t.get()));
+  if (timeoutSeconds > 0) opt(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(std::min(timeoutSeconds, 1e9) * 1000.0)));
+
+  if (set == CURLE_OK) {
+    CURLMcode added = curl_multi_add_handle(curl_->multi, t->easy);
+    if (added == CURLM_OK) {
+      t->multi = curl_->multi;
+    } else {
+      t->earlyError = curl_multi_strerror(added);
+    }
+  } else {
+    t->result = set;
+    t->earlyError = curl_easy_strerror(set);
+  }
+  if (!t->earlyError.empty()) curl_->failedEarly.push_back(t->id);
+
+  RequestId id = t->id;
+  transfers_.emplace(id, std::move(t));
+  return id;
+}
+
+bool Web::Cancel(RequestId id) {
+  auto it = transfers_.find(id);
+  if (it == transfers_.end()) return false;
+  engine::Log::Trace("web", it->second->url + " -> cancelled");
+  transfers_.erase(it);
+  return true;
+}
+
+size_t Web::pending() const { return transfers_.size(); }
+
+void Web::Poll() {
+  // Only what is ready now: a callback that starts a request sees it finish in a later frame.
+  std::vector<RequestId> ready;
+  ready.swap(curl_->failedEarly);
+
+  int running = 0;
+  curl_multi_perform(curl_->multi, &running);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(curl_->multi, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    void* priv = nullptr;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+    auto* t = static_cast<Transfer*>(priv);
+    t->result = msg->data.result;
+    curl_multi_remove_handle(curl_->multi, t->easy);
+    t->multi = nullptr;
+    ready.push_back(t->id);
+  }
+
+  for (RequestId id : ready) {
+    auto it = transfers_.find(id);
+    if (it == transfers_.end()) continue;  // cancelled by an earlier callback
+    std::unique_ptr<Transfer> t = std::move(it->second);
+    transfers_.erase(it);
+    Finish(*t);
+  }
+}
+
+void Web::Finish(Transfer& t) {
+  Response r;
+  long status = 0;
+  if (t.earlyError.empty()) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  r.status = static_cast<int>(status);
+  r.body = std::move(t.received);
+
+  bool transferred = false;
+  if (!t.earlyError.empty()) {
+    r.error = t.earlyError;
+  } else if (t.result == CURLE_OPERATION_TIMEDOUT) {
+    r.error = "timeout";
+    r.timedOut = true;
+  } else if (t.result != CURLE_OK) {
+    r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(t.result);
+  } else {
+    transferred = true;
+    r.ok = r.status >= 200 && r.status <= 299;
+    if (!r.ok) r.error = "HTTP " + std::to_string(r.status);
+  }
+
+  if (transferred) {
+    engine::Log::Trace("web", t.url + " -> " + std::to_string(r.status) + ", " + std::to_string(r.body.size()) + " bytes");
+  } else {
+    engine::Log::Trace("web", t.url + " -> failed: " + r.error);
+  }
+  if (t.done) t.done(r);
+}
+
+namespace {
+struct UrlTable {
+  std::mutex mutex;
+  std::map<std::string, std::string> urls;
+};
+UrlTable& Table() {
+  static UrlTable table;
+  return table;
+}
+}  // namespace
+
+void Urls::Set(const std::string& name, const std::string& url) {
+  std::lock_guard lock(Table().mutex);
+  Table().urls[name] = url;
+}
+
+std::string Urls::Get(const std::string& name, const std::string& defaultUrl) {
+  std::lock_guard lock(Table().mutex);
+  auto it = Table().urls.find(name);
+  return it == Table().urls.end() ? defaultUrl : it->second;
+}
+
+void Urls::Reset() {
+  std::lock_guard lock(Table().mutex);
+  Table().urls.clear();
+}
+
+}  // namespace net
