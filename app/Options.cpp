@@ -1,1 +1,119 @@
-// placeholder until the command line lands
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  if (text.empty()) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    try {
+      size_t used = 0;
+      double v = std::stod(text, &used);
+      if (used != text.size() || !std::isfinite(v)) return false;
+      out = static_cast<T>(v);
+      return true;
+    } catch (...) {
+      return false;
+    }
+  } else {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+  }
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: candy-factory [--frames N | --seconds S] [--seed N] [--data-dir DIR] [--resources DIR]\n"
+         "                     [--debug-build] [--platform android|ios|editor] [--language CODE]\n"
+         "                     [--realtime] [--trace]\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--frames") {
+      int64_t n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, n) || n < 0) {
+        error = "--frames needs a whole number of frames, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, s) || s < 0) {
+        error = "--seconds needs a number of seconds, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.seconds = s;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.seed)) {
+        error = "--seed needs a whole number, not \"" + v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--data-dir") {
+      if (!value(v)) return std::nullopt;
+      if (v.empty()) {
+        error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
+      o.dataDir = v;
+    } else if (a == "--resources") {
+      if (!value(v)) return std::nullopt;
+      if (v.empty()) {
+        error = "--resources needs a folder";
+        return std::nullopt;
+      }
+      o.resourcesDir = v;
+    } else if (a == "--debug-build") {
+      o.debugBuild = true;
+    } else if (a == "--platform") {
+      if (!value(v)) return std::nullopt;
+      if (v != "android" && v != "ios" && v != "editor") {
+        error = "--platform is android, ios or editor, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.platform = v;
+    } else if (a == "--language") {
+      if (!value(v)) return std::nullopt;
+      if (v.empty()) {
+        error = "--language needs a language code such as en";
+        return std::nullopt;
+      }
+      o.language = v;
+    } else if (a == "--realtime") {
+      o.realtime = true;
+    } else if (a == "--trace") {
+      o.trace = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  if (o.frames && o.seconds) {
+    error = "give --frames or --seconds, not both";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace app

@@ -254,6 +254,7 @@ void World::RunSceneLoad() {
     Log::Error("scene \"" + name + "\" container failed: " + e.what());
   }
   EndBatch();
+  Log::Trace("scene", "loaded " + name);
   sceneLoaded.Raise(*active_);
   sceneContainer_->Initialize();
 }

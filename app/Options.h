@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// The command line of `candy-factory`.
+struct Options {
+  std::optional<int64_t> frames;
+  std::optional<double> seconds;
+  uint32_t seed = 1;
+  std::filesystem::path dataDir;       // empty: under the user's data directory
+  std::filesystem::path resourcesDir;  // empty: found beside or above the executable
+  bool debugBuild = false;
+  std::string platform = "android";
+  std::string language;  // empty: the device's
+  bool realtime = false;
+  bool trace = false;
+  bool help = false;
+};
+
+/// Game time a run lasts when neither --frames nor --seconds is given.
+inline constexpr double kDefaultRunSeconds = 30.0;
+
+/// Parses the arguments (without the program name). On a bad one, returns nothing and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+std::string UsageText();
+
+}  // namespace app
