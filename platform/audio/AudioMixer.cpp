@@ -9,8 +9,8 @@
 namespace engine {
 
 namespace {
-std::map<std::string, AudioMixer::Spec, std::less<>>& Registry() {
-  static std::map<std::string, AudioMixer::Spec, std::less<>> registry;
+std::map<std::string, AudioMixer::Layout, std::less<>>& Registry() {
+  static std::map<std::string, AudioMixer::Layout, std::less<>> registry;
   return registry;
 }
 }  // namespace
@@ -21,26 +21,26 @@ float AudioMixerGroup::gain() const {
   return AudioMixer::DecibelsToGain(db);
 }
 
-AudioMixer::Spec AudioMixer::Spec::Standard() {
-  Spec s;
+AudioMixer::Layout AudioMixer::Layout::Standard() {
+  Layout s;
   for (const char* g : {"Sfx", "Music", "Voice"}) s.groups.push_back({g, std::string(g) + "Volume"});
   return s;
 }
 
-AudioMixer::AudioMixer(std::string name, const Spec& spec) : name_(std::move(name)) {
-  for (const GroupSpec& g : spec.groups) {
+AudioMixer::AudioMixer(std::string name, const Layout& layout) : name_(std::move(name)) {
+  for (const GroupLayout& g : layout.groups) {
     groups_.push_back(std::unique_ptr<AudioMixerGroup>(new AudioMixerGroup(*this, g.name, g.volumeParameter)));
     if (!g.volumeParameter.empty()) parameters_.emplace(g.volumeParameter, 0.0f);
   }
-  for (const std::string& p : spec.extraParameters) parameters_.emplace(p, 0.0f);
+  for (const std::string& p : layout.extraParameters) parameters_.emplace(p, 0.0f);
 }
 
-void AudioMixer::Register(std::string path, Spec spec) { Registry()[std::move(path)] = std::move(spec); }
+void AudioMixer::Register(std::string path, Layout layout) { Registry()[std::move(path)] = std::move(layout); }
 
 std::shared_ptr<AudioMixer> AudioMixer::Load(std::string_view path) { return AudioSystem::Get().Mixer(std::string(path)); }
 
-std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name, const Spec& spec) {
-  return std::make_shared<AudioMixer>(std::move(name), spec);
+std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name, const Layout& layout) {
+  return std::make_shared<AudioMixer>(std::move(name), layout);
 }
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view groupName) {
@@ -81,13 +81,13 @@ float AudioMixer::DecibelsToGain(float decibels) {
 
 std::shared_ptr<AudioMixer> AudioSystem::Mixer(const std::string& path) {
   if (auto it = mixers_.find(path); it != mixers_.end()) return it->second;
-  auto spec = Registry().find(path);
-  if (spec == Registry().end()) {
+  auto layout = Registry().find(path);
+  if (layout == Registry().end()) {
     Log::Error("Audio mixer '" + path + "' not found");
     return nullptr;
   }
   size_t slash = path.find_last_of('/');
-  auto mixer = std::make_shared<AudioMixer>(slash == std::string::npos ? path : path.substr(slash + 1), spec->second);
+  auto mixer = std::make_shared<AudioMixer>(slash == std::string::npos ? path : path.substr(slash + 1), layout->second);
   mixers_.emplace(path, mixer);
   return mixer;
 }

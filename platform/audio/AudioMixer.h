@@ -31,27 +31,27 @@ class AudioMixerGroup {
 /// volume driven by one exposed parameter.
 class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
  public:
-  struct GroupSpec {
+  struct GroupLayout {
     std::string name;
     std::string volumeParameter;  ///< exposed parameter for the group's volume; empty: none
   };
-  struct Spec {
-    std::vector<GroupSpec> groups;
+  struct Layout {
+    std::vector<GroupLayout> groups;
     std::vector<std::string> extraParameters;  ///< exposed parameters that drive no group volume
     /// Groups "Sfx", "Music", "Voice", each with the exposed volume "<group>Volume".
-    static Spec Standard();
+    static Layout Standard();
   };
 
   static constexpr float kMinDecibels = -80.0f;
   static constexpr float kMaxDecibels = 20.0f;
 
-  /// Makes a mixer of that spec under `path` for `Load`; content does this at start.
-  static void Register(std::string path, Spec spec);
+  /// Makes a mixer of that layout under `path` for `Load`; content does this at start.
+  static void Register(std::string path, Layout layout);
   /// The current world's mixer for the path (one instance per world); null with a log
   /// line when nothing is registered under it.
   static std::shared_ptr<AudioMixer> Load(std::string_view path);
   /// A mixer not known to `Load`.
-  static std::shared_ptr<AudioMixer> Create(std::string name, const Spec& spec);
+  static std::shared_ptr<AudioMixer> Create(std::string name, const Layout& layout);
 
   const std::string& name() const { return name_; }
   /// The first group of that name; null when none.
@@ -69,7 +69,7 @@ class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
   /// Decibels to a linear gain; -80 dB and below is silence.
   static float DecibelsToGain(float decibels);
 
-  AudioMixer(std::string name, const Spec& spec);
+  AudioMixer(std::string name, const Layout& layout);
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
 

@@ -209,7 +209,7 @@ TEST_F(AudioTest, ZeroLengthClipEndsInTheNextFrame) {
 }
 
 TEST_F(AudioTest, EveryPlayIsRecordedAndTraced) {
-  AudioMixer::Register("Test/Mixer", AudioMixer::Spec::Standard());
+  AudioMixer::Register("Test/Mixer", AudioMixer::Layout::Standard());
   auto mixer = AudioMixer::Load("Test/Mixer");
   AudioSource* s = MakeSource("voice player", "Sounds/Voices/en/hello");
   s->outputAudioMixerGroup = mixer->FindGroup("Voice");
@@ -236,7 +236,7 @@ TEST_F(AudioTest, EveryPlayIsRecordedAndTraced) {
 }
 
 TEST_F(AudioTest, MixerParametersInDecibelsDriveGroupVolume) {
-  AudioMixer::Register("Test/Master", AudioMixer::Spec::Standard());
+  AudioMixer::Register("Test/Master", AudioMixer::Layout::Standard());
   auto mixer = AudioMixer::Load("Test/Master");
   ASSERT_TRUE(mixer);
   EXPECT_EQ(AudioMixer::Load("Test/Master"), mixer);
