@@ -53,13 +53,13 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent_) {
     std::erase(parent_->children_, this);
   } else if (world) {
-    world->OnReparented(*owner_);  // leaves its scene's root list
+    world->OnReparented(*owner_, false);  // leaves its scene's root list
   }
   parent_ = parent;
   if (parent_) {
     parent_->children_.push_back(this);
   } else if (world) {
-    world->OnReparented(*owner_);  // becomes a root of the active scene
+    world->OnReparented(*owner_, true);  // becomes a root of the active scene
   }
   if (keepWorld) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;

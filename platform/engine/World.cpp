@@ -346,10 +346,8 @@ std::vector<GameObject*> World::AllObjects() const {
   return out;
 }
 
-void World::OnReparented(GameObject& go) {
-  // Called once when a root gains a parent (leaves the roots) and once when it becomes a root.
-  Transform& t = go.transform_;
-  if (t.parent_) {
+void World::OnReparented(GameObject& go, bool becameRoot) {
+  if (!becameRoot) {
     if (go.scene_) std::erase(go.scene_->roots_, &go);
     std::erase(persistentRoots_, &go);
     go.scene_ = nullptr;

@@ -137,7 +137,8 @@ class World {
   void OnComponentAdded(Component& c);
   void OnActiveChanged(GameObject& go, bool wasActiveInHierarchy);
   void OnEnabledChanged(Behaviour& b, bool wasEnabled);
-  void OnReparented(GameObject& go);
+  /// A root leaves its scene's root list, or an object becomes a root of the active scene.
+  void OnReparented(GameObject& go, bool becameRoot);
 
   // ---- routines and delayed calls (used by Behaviour) ----
   RoutineHandle StartRoutine(Behaviour& owner, std::string name, Routine routine);

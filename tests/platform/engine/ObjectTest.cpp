@@ -66,6 +66,18 @@ TEST_F(ObjectTest, DestroyedObjectWorksUntilTheFlushThenHandlesAreEmpty) {
   EXPECT_EQ(g_log.back(), "probe.OnDestroy");
 }
 
+TEST_F(ObjectTest, RootMovedUnderAnotherRootGoesWithIt) {
+  auto* a = engine::GameObject::Create("a");
+  auto* b = engine::GameObject::Create("b");
+  b->transform().SetParent(&a->transform());
+  EXPECT_EQ(world->activeScene()->GetRootGameObjects(), (std::vector<engine::GameObject*>{a}));
+  engine::Ref<engine::GameObject> bRef(b);
+  engine::Destroy(a);
+  Step();
+  EXPECT_FALSE(bRef);
+  EXPECT_TRUE(world->activeScene()->GetRootGameObjects().empty());
+}
+
 TEST_F(ObjectTest, ChildMovedOutBeforeTheFlushSurvives) {
   auto* go = engine::GameObject::Create("a");
   auto* child = engine::GameObject::Create("child", &go->transform());
