@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/World.h"
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
@@ -60,10 +61,12 @@ TEST_F(PrefsTest, ValuesSavedAtFrameEndSurviveAKilledProcess) {
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    engine::World world;  // resets the settings
+    engine::Settings::Get().persistentDataPath = dir_;
     PlayerPrefs::SetInt("coins", 42);
     PlayerPrefs::SetFloat("volume", 0.1f);
     PlayerPrefs::SetString("name", "Zoe \"Z\" \xc3\xa9");
-    PlayerPrefs::FlushIfDirty();
+    world.Step();
     // Changed after the frame's save: may be lost, must not damage what was saved.
     PlayerPrefs::SetInt("coins", 99);
     raise(SIGKILL);
