@@ -78,7 +78,7 @@ void Canvas::Refresh() {
   float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
   float f = scaleFactor();
   auto& t = transform();
-  t.SetLocalPosition({w / 2, h / 2, 0});
+  t.SetPosition({w / 2, h / 2, 0});
   t.SetLocalScale({f, f, 1});
   auto* r = gameObject().GetComponent<RectTransform>();
   if (!r) r = gameObject().AddComponent<RectTransform>();
@@ -109,8 +109,13 @@ void Collect(engine::GameObject& go, engine::Vector2 p, engine::GameObject*& top
 engine::GameObject* HitTest(engine::Vector2 screenPoint) {
   std::vector<Canvas*> canvases;
   for (auto* go : engine::World::Current().AllObjects()) {
-    if (go->transform().parent() || !go->activeInHierarchy()) continue;
-    if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) canvases.push_back(c);
+    if (!go->activeInHierarchy()) continue;
+    auto* c = go->GetComponent<Canvas>();
+    if (!c || !c->enabled()) continue;
+    // A canvas inside another is drawn (and hit) as part of the outer one.
+    auto* parent = go->transform().parent();
+    if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;
+    canvases.push_back(c);
   }
   // Stable: of two canvases with the same order, the later one is drawn on top.
   std::stable_sort(canvases.begin(), canvases.end(),

@@ -19,7 +19,7 @@ class CanvasScaler : public engine::Behaviour {
 };
 
 /// The root of a screen-space overlay canvas: it covers the screen, drawn over the scene
-/// in `sortingOrder` (higher on top). Its object should be a root object.
+/// in `sortingOrder` (higher on top). Its parent's scale, if any, should be 1.
 class Canvas : public engine::Behaviour {
  public:
   int sortingOrder = 0;
