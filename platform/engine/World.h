@@ -117,7 +117,8 @@ class World {
     moduleOrder_.push_back(std::type_index(typeid(T)));
     return ref;
   }
-  /// Work run at that phase every frame, after the engine's own part of it.
+  /// Work run at that phase every frame, after the engine's own part of it; at `Gui` before the
+  /// behaviours' OnGUI calls, so an immediate-mode pass can open first.
   void AddPhaseHook(FramePhase phase, std::function<void()> hook);
   /// Called for each object (game object or component) just before its memory goes.
   void AddDestroyListener(std::function<void(Object&)> listener);
