@@ -72,9 +72,10 @@ bool Collider::participates() const { return liveShape() != nullptr; }
 
 bool Collider::CheckChain(bool& changed) const {
   changed = dirty_;
+  bool active = true;
   size_t i = 0;
   for (const Transform* t = &gameObject().transform(); t; t = t->parent(), ++i) {
-    if (!t->gameObject().activeSelf()) return false;
+    active = active && t->gameObject().activeSelf();
     if (changed) continue;
     if (i >= levels_) {
       changed = true;
@@ -85,7 +86,7 @@ bool Collider::CheckChain(bool& changed) const {
     if (l.transform != t || std::memcmp(&now, &l.local, sizeof(Local)) != 0) changed = true;
   }
   if (i != levels_) changed = true;
-  return true;
+  return active;
 }
 
 const Collider::Shape* Collider::liveShape(const World* current) const {

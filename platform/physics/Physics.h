@@ -60,7 +60,8 @@ class Physics {
 /// The world's contact pass. After each fixed step, overlapping pairs of participating
 /// colliders where one is a trigger report OnTriggerEnter/Stay/Exit, and other pairs where
 /// one side has a rigidbody report OnCollisionEnter/Stay/Exit, to every behaviour on each
-/// side's object (and on its rigidbody's object), given the other collider. A pair ends
+/// side's object (and on its rigidbody's object), given the other collider. Behaviours hear
+/// them whether enabled or not, so a contact can switch one on. A pair ends
 /// (Exit) when it stops overlapping, when a side is disabled or deactivated, or when a side
 /// is destroyed (then only the surviving side hears it). Behaviours on inactive objects
 /// hear nothing.

@@ -94,6 +94,16 @@ TEST_F(PhysicsQueryTest, ShapesFollowTheirTransformsAtOnce) {
   box->transform().SetLocalEulerAngles({});
   EXPECT_TRUE(hitsAt(11.9f));
   EXPECT_TRUE(Approximately(box->bounds().center, {10, 0, 0}));
+
+  // Nested rotation and scale place the shape where the transform puts the object.
+  parent->transform().SetLocalEulerAngles({0, 0, 90});
+  parent->transform().SetLocalScale({2, 1, 1});
+  box->transform().SetLocalPosition({1, 3, 0});
+  EXPECT_TRUE(Approximately(box->bounds().center, box->transform().position()));
+  parent->SetActive(false);
+  box->transform().SetLocalPosition({0, 0, 0});
+  EXPECT_TRUE(Approximately(box->bounds().center, box->transform().position()));  // kept current while inactive
+  EXPECT_FALSE(hitsAt(10));
 }
 
 TEST_F(PhysicsQueryTest, MeshColliderIsItsOutlineExtruded) {
