@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Base64.h"
+#include "core/FileManager.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using FileManagerTest = testing_support::WorldFixture;
+
+std::string ReadRaw(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+struct Entry {
+  std::string name;
+  int count = 0;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE(Entry, name, count)
+};
+
+TEST_F(FileManagerTest, TextRoundTripsUnderAppCacheAsBase64OfUtf8) {
+  const std::string text = "Zindle \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xF0\x9F\x8D\xAC";
+  core::FileManager::Save("Plexa/Media/info.txt", text);
+
+  const fs::path file = dataDir / "AppCache" / "Plexa" / "Media" / "info.txt";
+  ASSERT_TRUE(fs::exists(file)) << "both sub-folders are made on a fresh install";
+  EXPECT_EQ(ReadRaw(file), core::Base64::Encode(text)) << "nothing but the Base64 text";
+  EXPECT_TRUE(core::FileManager::IsFileExists("Plexa/Media/info.txt"));
+  EXPECT_EQ(core::FileManager::Load("Plexa/Media/info.txt"), text);
+
+  core::FileManager::DeleteFile("Plexa/Media/info.txt");
+  EXPECT_FALSE(core::FileManager::IsFileExists("Plexa/Media/info.txt"));
+  EXPECT_EQ(core::FileManager::Load("Plexa/Media/info.txt"), "");
+  EXPECT_NO_THROW(core::FileManager::DeleteFile("Plexa/Media/info.txt"));
+}
+
+TEST_F(FileManagerTest, JsonAndBytesRoundTripAndMissingFilesAreEmpty) {
+  core::FileManager::Save("saves/entry.json", Entry{"cake", 3});
+  auto back = core::FileManager::Load<Entry>("saves/entry.json");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->name, "cake");
+  EXPECT_EQ(back->count, 3);
+  EXPECT_NE(core::FileManager::Load("saves/entry.json").find("\n  "), std::string::npos) << "indented";
+
+  EXPECT_FALSE(core::FileManager::Load<Entry>("saves/none.json"));
+  core::FileManager::Save("saves/empty.json", "");
+  EXPECT_FALSE(core::FileManager::Load<Entry>("saves/empty.json"));
+  core::FileManager::Save("saves/null.json", std::optional<Entry>{});
+  EXPECT_EQ(core::FileManager::Load("saves/null.json"), "null");
+  EXPECT_FALSE(core::FileManager::Load<Entry>("saves/null.json"));
+
+  const std::vector<uint8_t> png{0x89, 'P', 'N', 'G', 0, 1, 2};
+  core::FileManager::SaveBytes("media/pic.png", png);
+  EXPECT_EQ(core::FileManager::LoadBytes("media/pic.png"), png);
+  EXPECT_TRUE(core::FileManager::LoadBytes("media/none.png").empty());
+  EXPECT_THROW(core::FileManager::Load("media/pic.png"), std::exception) << "raw bytes are not Base64";
+
+  core::FileManager::DeleteCache();
+  EXPECT_FALSE(core::FileManager::IsFileExists("saves/entry.json"));
+  EXPECT_NO_THROW(core::FileManager::DeleteCache()) << "a missing folder is fine";
+}
+
+TEST_F(FileManagerTest, PathsOutsideTheCacheFolderAreRefused) {
+  const fs::path outside = dataDir / "prefs-secret.txt";
+  std::ofstream(outside) << "keep";
+
+  for (const std::string& bad : {std::string("../prefs-secret.txt"), std::string("a/../../prefs-secret.txt"),
+                                std::string("..\\prefs-secret.txt"), outside.string(), std::string("/etc/passwd"),
+                                std::string("a\0b", 3), std::string()}) {
+    SCOPED_TRACE(bad);
+    engine::Log::Clear();
+    EXPECT_EQ(core::FileManager::Load(bad), "");
+    EXPECT_TRUE(core::FileManager::LoadBytes(bad).empty());
+    EXPECT_FALSE(core::FileManager::IsFileExists(bad));
+    core::FileManager::Save(bad, "overwritten");
+    core::FileManager::DeleteFile(bad);
+    EXPECT_TRUE(engine::Log::Contains("log", "FileManager refused the cache path"));
+  }
+  EXPECT_EQ(ReadRaw(outside), "keep");
+  EXPECT_TRUE(fs::exists("/etc/passwd"));
+}
+
+TEST_F(FileManagerTest, ResourceTablesAreFoundWithOrWithoutExtension) {
+  const fs::path root = dataDir / "res";
+  fs::create_directories(root / "Configs");
+  std::ofstream(root / "Configs" / "Table.json") << R"({"a": 1, "b": 2})";
+  engine::Settings::Get().resourceRoots = {root};
+
+  using Table = std::map<std::string, int>;
+  auto withExt = core::FileManager::LoadFromResources<Table>("Configs/Table.json");
+  auto without = core::FileManager::LoadFromResources<Table>("Configs/Table");
+  ASSERT_TRUE(withExt);
+  EXPECT_EQ(withExt, without);
+  EXPECT_EQ(withExt->at("b"), 2);
+  EXPECT_FALSE(core::FileManager::LoadFromResources<Table>("Configs/Missing"));
+
+  std::ofstream(root / "Configs" / "Broken.json") << "{ not json";
+  EXPECT_THROW(core::FileManager::LoadFromResources<Table>("Configs/Broken"), std::exception);
+  engine::Settings::Get().resourceRoots.clear();
+}
+
+}  // namespace
