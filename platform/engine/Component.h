@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -48,10 +49,12 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void OnGUI() {}
+  // The empty defaults of the per-frame hooks mark the behaviour so the engine stops calling
+  // them (most behaviours override one or two). An override should not call these.
+  virtual void FixedUpdate() { hooks_ &= static_cast<uint8_t>(~kFixedUpdate); }
+  virtual void Update() { hooks_ &= static_cast<uint8_t>(~kUpdate); }
+  virtual void LateUpdate() { hooks_ &= static_cast<uint8_t>(~kLateUpdate); }
+  virtual void OnGUI() { hooks_ &= static_cast<uint8_t>(~kOnGUI); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool) {}
@@ -89,6 +92,8 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool enabledCalled_ = false;  // enable hook ran and no disable since
   bool started_ = false;
+  static constexpr uint8_t kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8;
+  uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate | kOnGUI;
 };
 
 }  // namespace engine

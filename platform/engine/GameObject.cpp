@@ -28,6 +28,7 @@ void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  Transform::NoteChange();
   if (auto* w = World::CurrentOrNull()) w->OnActiveChanged(*this, was);
 }
 

@@ -28,7 +28,7 @@ class Object {
 
   uint64_t GetInstanceID() const { return id_; }
   /// False once the end-of-frame flush has destroyed it.
-  bool alive() const { return life_->alive; }
+  bool alive() const { return !dead_; }
   /// True between Destroy() and the flush.
   bool destroyPending() const { return destroyPending_; }
   const std::shared_ptr<Lifeline>& lifeline() const { return life_; }
@@ -38,6 +38,7 @@ class Object {
   uint64_t id_;
   std::shared_ptr<Lifeline> life_;
   bool destroyPending_ = false;
+  bool dead_ = false;  // mirrors the lifeline without a pointer chase on hot paths
 };
 
 /// A handle to a scene object or component that reads as empty once it is destroyed.

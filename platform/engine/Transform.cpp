@@ -26,6 +26,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vector3 world) {
+  ++changes_;
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
@@ -44,6 +45,7 @@ Vector3 WorldEuler(const Transform* t) {
 void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent == parent_ || parent == this) return;
   if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+  ++changes_;
   Vector3 worldPos = position();
   Vector3 worldEuler = WorldEuler(this);
   Vector3 worldScale = lossyScale();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,11 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; ++changes_; }
   Vector3 localEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+  void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; ++changes_; }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; ++changes_; }
 
   Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
   Quaternion rotation() const;
@@ -48,6 +49,11 @@ class Transform {
   Transform* root();
   bool IsChildOf(const Transform* other) const;
 
+  /// Counts every change of any transform, parent or active flag, so caches of world-space
+  /// shapes can tell cheaply that nothing moved since they were built.
+  static uint64_t changes() { return changes_; }
+  static void NoteChange() { ++changes_; }
+
  private:
   friend class World;
   GameObject* owner_;
@@ -56,6 +62,7 @@ class Transform {
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_{1, 1, 1};
+  inline static uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -87,6 +87,23 @@ void World::EachBehaviour(const std::function<void(Behaviour&)>& fn, bool starte
   }
 }
 
+void World::RunFrameHook(uint8_t bit, const char* hook, void (Behaviour::*fn)()) {
+  // One try region for the whole pass: a throwing hook is logged and the pass goes on after it.
+  const size_t n = behaviours_.size();
+  size_t i = 0;
+  while (i < n) {
+    try {
+      for (; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if ((b->hooks_ & bit) && b->started_ && b->enabledCalled_ && !b->dead_) (b->*fn)();
+      }
+    } catch (const std::exception& e) {
+      Log::Error(std::string(hook) + " of \"" + behaviours_[i]->name() + "\" failed: " + e.what());
+      ++i;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- frame
 
 void World::Step() { Step(options_.frameSeconds); }
@@ -116,7 +133,7 @@ void World::Step(double dt) {
   t.fixedAccumulator += t.deltaTime;
   int steps = 0;
   while (t.fixedAccumulator >= t.fixedDeltaTime - 1e-9 && steps < kMaxFixedStepsPerFrame) {
-    EachBehaviour([this](Behaviour& b) { CallHook(b, "FixedUpdate", &Behaviour::FixedUpdate); }, true);
+    RunFrameHook(Behaviour::kFixedUpdate, "FixedUpdate", &Behaviour::FixedUpdate);
     RunHooks(FramePhase::FixedStep);
     t.fixedAccumulator -= t.fixedDeltaTime;
     ++steps;
@@ -127,7 +144,7 @@ void World::Step(double dt) {
   RunHooks(FramePhase::Input);
 
   phase_ = FramePhase::Update;
-  EachBehaviour([this](Behaviour& b) { CallHook(b, "Update", &Behaviour::Update); }, true);
+  RunFrameHook(Behaviour::kUpdate, "Update", &Behaviour::Update);
   project_->Tick();
   if (sceneContainer_) sceneContainer_->Tick();
   RunHooks(FramePhase::Update);
@@ -141,12 +158,12 @@ void World::Step(double dt) {
   RunHooks(FramePhase::Tweens);
 
   phase_ = FramePhase::LateUpdate;
-  EachBehaviour([this](Behaviour& b) { CallHook(b, "LateUpdate", &Behaviour::LateUpdate); }, true);
+  RunFrameHook(Behaviour::kLateUpdate, "LateUpdate", &Behaviour::LateUpdate);
   RunHooks(FramePhase::LateUpdate);
 
   phase_ = FramePhase::Gui;
   RunHooks(FramePhase::Gui);
-  EachBehaviour([this](Behaviour& b) { CallHook(b, "OnGUI", &Behaviour::OnGUI); }, true);
+  RunFrameHook(Behaviour::kOnGUI, "OnGUI", &Behaviour::OnGUI);
   eofStepping_ = true;
   StepRoutines(true);
   eofStepping_ = false;
@@ -477,6 +494,7 @@ void World::DestroyImmediate(Object* o) {
 void World::ForgetObject(Object& o) {
   for (size_t i = 0; i < destroyListeners_.size(); ++i) destroyListeners_[i](o);
   o.life_->alive = false;
+  o.dead_ = true;
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -623,8 +641,11 @@ void World::StopRoutines(Behaviour& owner, const std::string* name) {
 }
 
 void World::StepRoutines(bool endOfFrame) {
-  auto snapshot = routines_;
-  for (auto& st : snapshot) {
+  // Routines started during the pass are appended and wait for the next one; nothing is
+  // erased until the pass ends, so the records stay put.
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineState* st = routines_[i].get();
     if (st->finished || st->stopped) continue;
     if (!st->ownerLife->alive) {
       st->finished = true;

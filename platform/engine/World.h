@@ -183,6 +183,7 @@ class World {
   void TearDown();
   void Reap();
   void CallHook(Behaviour& b, const char* hook, void (Behaviour::*fn)());
+  void RunFrameHook(uint8_t bit, const char* hook, void (Behaviour::*fn)());
   void AwakeAndEnableOne(Behaviour& b);
   bool IsPending(const GameObject& go) const;
 

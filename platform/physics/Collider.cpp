@@ -91,10 +91,12 @@ bool Collider::CheckChain(bool& changed) const {
 
 const Collider::Shape* Collider::liveShape(const World* current) const {
   if (!enabled() || world_ != current || !current || !alive()) return nullptr;
+  if (!dirty_ && checkedAt_ == Transform::changes()) return checkedActive_ ? &shape_ : nullptr;
   bool changed = false;
-  if (!CheckChain(changed)) return nullptr;
-  if (changed) Rebuild();
-  return &shape_;
+  checkedActive_ = CheckChain(changed);
+  if (checkedActive_ && changed) Rebuild();
+  checkedAt_ = Transform::changes();
+  return checkedActive_ ? &shape_ : nullptr;
 }
 
 const Collider::Shape& Collider::shape() const {

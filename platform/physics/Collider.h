@@ -88,6 +88,8 @@ class Collider : public Behaviour {
   World* world_ = nullptr;
   size_t index_ = 0;
   mutable bool dirty_ = true;
+  mutable uint64_t checkedAt_ = ~uint64_t{0};  // transform change count when the chain was last checked
+  mutable bool checkedActive_ = false;
   // The chain as last seen; kept inline for the usual shallow hierarchies.
   static constexpr size_t kInlineLevels = 4;
   Level& LevelAt(size_t i) const { return i < kInlineLevels ? near_[i] : deep_[i - kInlineLevels]; }
