@@ -1,0 +1,14 @@
+#pragma once
+#include "sdk/DeviceLocale.h"
+#include "services/AbstractAnalyticsUserProperty.h"
+
+namespace services {
+
+/// The player's language: the device's at start, then each language the app switches to.
+class LanguageProperty : public AbstractAnalyticsUserProperty {
+ public:
+  AnalyticsUserPropertyId _property() const override { return AnalyticsUserPropertyId::Language; }
+  void Init() override { SetValue(sdk::DeviceLocale::Language()); }
+};
+
+}  // namespace services
