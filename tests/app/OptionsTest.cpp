@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+namespace {
+
+TEST(OptionsTest, ReadsEveryOption) {
+  std::string error;
+  auto o = app::ParseOptions({"--seconds", "2.5", "--seed", "7", "--data-dir", "/tmp/d", "--resources", "/tmp/r",
+                              "--debug-build", "--platform", "ios", "--language", "ar", "--realtime", "--trace"},
+                             error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(*o->seconds, 2.5);
+  EXPECT_FALSE(o->frames);
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->dataDir, "/tmp/d");
+  EXPECT_EQ(o->resourcesDir, "/tmp/r");
+  EXPECT_TRUE(o->debugBuild && o->realtime && o->trace);
+  EXPECT_EQ(o->platform, "ios");
+  EXPECT_EQ(o->language, "ar");
+}
+
+TEST(OptionsTest, BadInputIsRefusedWithAReason) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frames"},         {"--frames", "ten"}, {"--frames", "-1"},        {"--seconds", "nan"},
+      {"--platform", "pc"}, {"--bogus"},         {"--frames", "1", "--seconds", "1"}, {"--seed", "1.5"},
+  };
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(app::ParseOptions(args, error)) << args[0];
+    EXPECT_FALSE(error.empty()) << args[0];
+  }
+}
+
+}  // namespace
