@@ -12,8 +12,8 @@ namespace engine {
 /// Lengths come from the clip manifest, the resource "Audio/clips" (resources/Audio/clips.json):
 ///
 ///     {
-///       "Sounds/Effects/click": 0.35,
-///       "Sounds/Voices/en/hello": 2.4
+///       "Audio/Effects/click": 0.35,
+///       "Audio/Voices/en/hello": 2.4
 ///     }
 ///
 /// One row per clip: the clip's resource path without extension, exactly as code loads it,
@@ -30,7 +30,7 @@ class AudioClip {
 
   AudioClip(std::string path, float lengthSeconds);
 
-  /// The last part of the path ("click" for "Sounds/Effects/click").
+  /// The last part of the path ("click" for "Audio/Effects/click").
   const std::string& name() const { return name_; }
   /// The path it was loaded from; the name for clips made in code.
   const std::string& path() const { return path_; }

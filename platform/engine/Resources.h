@@ -11,7 +11,7 @@
 namespace engine {
 
 /// Read-only app resources, addressed by a relative path without extension
-/// ("Configs/PopupsConfig"). Roots are searched in order; the first root holding
+/// ("Configs/Example"). Roots are searched in order; the first root holding
 /// the resource wins, so a test can put an overlay root first.
 /// Misses and errors log a line and give an empty optional.
 class Resources {
