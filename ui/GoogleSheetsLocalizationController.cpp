@@ -25,6 +25,7 @@ GoogleSheetsLocalizationController::GoogleSheetsLocalizationController()
 
 void GoogleSheetsLocalizationController::Inject(di::Container& c) {
   _debugService = &c.Resolve<core::IDebugService>();
+  _analyticsUserProperties = c.TryResolve<services::IAnalyticsUserProperties>();
 }
 
 std::string GoogleSheetsLocalizationController::DefaultLanguageCode() const {
@@ -54,6 +55,7 @@ void GoogleSheetsLocalizationController::LocalizationChange(const std::string& l
   if (isManual) _isManualLanguage.Value(true);
   _currentLanguage = LoadLanguage(code);
   _savedLanguageCode.Value(code);
+  if (_analyticsUserProperties) _analyticsUserProperties->SetPropertyValue(services::AnalyticsUserPropertyId::Language, code);
   _onLocalizationChange.Raise(code);
 }
 
