@@ -1,0 +1,21 @@
+#pragma once
+#include "core/IContentService.h"
+
+namespace di {
+class Container;
+}
+
+namespace core {
+
+/// Binds the content-access switch of the build's type.
+class ContentServiceInstaller {
+ public:
+  /// The build's setting, fixed when the app is built.
+  static constexpr core::BuildType BuildSetting = core::BuildType::Freemium;
+
+  /// Binds the implementation of `type` under its own type and all its interfaces, one
+  /// instance made at start.
+  static void InstallBindings(di::Container& container, core::BuildType type = BuildSetting);
+};
+
+}  // namespace core

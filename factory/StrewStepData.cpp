@@ -1,0 +1,18 @@
+#include "factory/StrewStepData.h"
+
+#include "core/AppCommonData.h"
+#include "engine/Random.h"
+#include "factory/StepContentDraw.h"
+#include "factory/StepText.h"
+
+namespace factory {
+
+StrewStepData::StrewStepData(FactoryGamePhase phase, const StrewsConfigHolder& strews, FactoryFormsId bestForm)
+    : BaseStepData(phase), StrewId(StepContentDraw::RandomId(StepContentDraw::EligibleIds(strews, bestForm, "strews"))) {}
+
+std::string StrewStepData::ToString() const {
+  return BaseStepData::ToString() + "\nStrew id = " +
+         DescriptionOf(core::AppCommonData::StrewDictionary().GetStrew(StrewId), StrewId);
+}
+
+}  // namespace factory
