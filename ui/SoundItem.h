@@ -4,9 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace core {
-enum class LevelId;
-}
+#include "core/LevelId.h"
 
 namespace ui {
 

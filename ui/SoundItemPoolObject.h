@@ -71,6 +71,8 @@ class SoundItemPoolObject : public engine::Behaviour {
   bool _inUse = false;
   tween::Tween _volumeTween;
   engine::Connections _commands;
+
+  friend class SoundManager;
 };
 
 }  // namespace ui

@@ -103,8 +103,6 @@ class SoundManager : public engine::Behaviour {
   void EndLoad(core::LevelId level);
 
   const std::shared_ptr<engine::AudioMixer>& MasterMixer() const { return _masterMixer; }
-  /// Sets the mixer's exposed group volumes from the saved switches; nothing without a mixer.
-  void RefreshMixer() const;
 
  private:
   void SetGroupState(ui::SoundGroup group, bool value);
