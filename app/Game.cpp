@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/GlobalInstaller.h"
 #include "content/Scenes.h"
 #include "di/Container.h"
 #include "engine/Application.h"
@@ -38,8 +39,8 @@ int RunGame(const Options& o) {
   engine::World world(engine::WorldOptions{o.seed, 1.0 / 60.0});
   ApplyDevice(o);
 
-  content::RegisterScenes(world);
-  world.BuildProjectContainer([](di::Container& c) { content::InstallProject(c); });
+  content::RegisterContent(world);
+  world.BuildProjectContainer([](di::Container& c) { InstallProject(c); });
   world.LoadScene(content::kFirstScene);
 
   const auto frameLength = std::chrono::duration<double>(world.frameSeconds());

@@ -1,14 +1,23 @@
 #include "content/Scenes.h"
 
-#include "di/Container.h"
+#include "content/LoadscreenContent.h"
+#include "content/PopupContent.h"
+#include "content/SoundContent.h"
 #include "engine/World.h"
 
 namespace content {
 
-void RegisterScenes(engine::World& world) {
-  world.RegisterScene("Logo", [](engine::SceneBuilder&) {});
-}
+void RegisterContent(engine::World& world) {
+  RegisterLoadscreenContent();
+  RegisterPopupContent();
+  RegisterSoundContent();
 
-void InstallProject(di::Container&) {}
+  // Build order follows the level ids: Logo 0, MainMenu 1, Factory 2, Runner 3, City 10.
+  world.RegisterScene("Logo", [](engine::SceneBuilder&) {});
+  world.RegisterScene("MainMenu", [](engine::SceneBuilder&) {});
+  world.RegisterScene("Factory", [](engine::SceneBuilder&) {});
+  world.RegisterScene("Runner", [](engine::SceneBuilder&) {});
+  world.RegisterScene("City", [](engine::SceneBuilder&) {});
+}
 
 }  // namespace content

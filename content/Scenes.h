@@ -1,8 +1,5 @@
 #pragma once
 
-namespace di {
-class Container;
-}
 namespace engine {
 class World;
 }
@@ -12,10 +9,7 @@ namespace content {
 /// The scene the app opens first.
 inline constexpr const char* kFirstScene = "Logo";
 
-/// Registers every scene of the build list, in build order.
-void RegisterScenes(engine::World& world);
-
-/// The project-wide bindings (the composition root fills this in).
-void InstallProject(di::Container& container);
+/// Registers the templates, mixers and the scene list (in build order) the app reads.
+void RegisterContent(engine::World& world);
 
 }  // namespace content

@@ -1,0 +1,129 @@
+#include "app/GlobalInstaller.h"
+
+#include "ads/AdvertismentController.h"
+#include "ads/AdvertismentInstaller.h"
+#include "ads/WithOutConsent.h"
+#include "content/LoadscreenContent.h"
+#include "content/PopupContent.h"
+#include "core/AppTimeCounterService.h"
+#include "core/COPPA.h"
+#include "core/ContentServiceInstaller.h"
+#include "core/DataPrivacyOptInFlow.h"
+#include "core/DebugConsole.h"
+#include "core/DebugService.h"
+#include "core/DeviceInfo.h"
+#include "core/DeviceUniqueIdentifierTest.h"
+#include "core/FactoryGraphicPlatformOveride.h"
+#include "core/GraphicPlatformController.h"
+#include "core/InternetConnection.h"
+#include "core/InternetConnectionInstaller.h"
+#include "core/LevelChanger.h"
+#include "core/LevelChangerInstaller.h"
+#include "core/LoadscreenManager.h"
+#include "core/PlatformsAtlasesHolder.h"
+#include "di/Container.h"
+#include "engine/Application.h"
+#include "factory/ColorsConfigHolder.h"
+#include "factory/DecorsConfigHolder.h"
+#include "factory/FormsConfigHolder.h"
+#include "factory/PatternsConfigHolder.h"
+#include "factory/StrewsConfigHolder.h"
+#include "plexa/MonetizationInstaller.h"
+#include "plexa/PlexaDataHolder.h"
+#include "services/AnalyticsInstaller.h"
+#include "services/AnalyticsSdkService.h"
+#include "ui/AndroidSystemDialogService.h"
+#include "ui/GoogleSheetsLocalizationController.h"
+#include "ui/LocalizationInstaller.h"
+#include "ui/MobileTextInput.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundInstaller.h"
+
+namespace app {
+
+void CommonSubmoduleInstaller::Install(di::Container& c) {
+  // InstallSystemDialogs
+  c.Bind<ui::ISystemDialogService>().To<ui::AndroidSystemDialogService>().AsSingle();
+  // InstallDebug: the service under all the interfaces of its contract
+  c.BindInterfacesTo<core::DebugService>().AsSingle().NonLazy();
+  engine::Application::SetTargetFrameRate(60);
+  engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+  core::DataPrivacyOptInFlow::DisableAnalyticsCompletely();
+  c.Bind<core::COPPA>().AsSingle();
+  // The credits holder and the native review of the app services are not built yet.
+  c.BindInterfacesAndSelfTo<core::DeviceInfo>().AsSingle();
+  c.BindInterfacesAndSelfTo<core::AppTimeCounterService>().FromNewComponentOnNewGameObject("AppTimeCounterService").AsSingle();
+  c.BindInterfacesAndSelfTo<ui::MobileTextInput>().AsSingle();
+  // InstallGraphicPlatform
+  c.BindInterfacesAndSelfTo<core::GraphicPlatformController>().AsSingle().NonLazy();
+  c.Bind<core::PlatformsAtlasesHolder>().AsSingle().NonLazy();
+}
+
+void GlobalInstaller::InstallCommon(di::Container& c) {
+  CommonSubmoduleInstaller::Install(c);
+  c.BindInterfacesAndSelfTo<core::FactoryGraphicPlatformOveride>().AsSingle();
+  core::InternetConnectionInstaller<core::InternetConnection>::Install(c);
+}
+
+void GlobalInstaller::InstallLevelChanger(di::Container& c) {
+  core::LevelChangerInstaller::Install<core::LoadscreenManager>(c, _loadscreenPrefab);
+}
+
+void GlobalInstaller::InstallPopups(di::Container& c) {
+  if (!_popupsCameraPrefab) return;
+  c.Bind<ui::PopupManager>().FromComponentInNewPrefab(*_popupsCameraPrefab).AsSingle().NonLazy();
+}
+
+void GlobalInstaller::InstallLocalization(di::Container& c) {
+  ui::LocalizationInstaller<ui::GoogleSheetsLocalizationController>::Install(c);
+}
+
+void GlobalInstaller::InstallAdvertisment(di::Container& c) {
+  ads::AdvertismentInstaller<ads::AdvertismentController, ads::WithOutConsent>::Install(c);
+  // Of the services SDK's bindings, the data holder and the monetisation type exist so far.
+  c.Bind<plexa::PlexaDataHolder>().AsSingle();
+  plexa::MonetizationInstaller::Install(c);
+}
+
+void GlobalInstaller::InstallAnalytics(di::Container& c) {
+  services::AnalyticsInstaller::Install<services::AnalyticsSdkService>(c);
+}
+
+void GlobalInstaller::InstallConfigs(di::Container& c) {
+  // The character and client holders come with the delivery meta-game.
+  c.Bind<factory::ColorsConfigHolder>().FromResource(factory::ColorsConfigHolder::ResourcePath).AsSingle();
+  c.Bind<factory::DecorsConfigHolder>().FromResource(factory::DecorsConfigHolder::ResourcePath).AsSingle();
+  c.Bind<factory::FormsConfigHolder>().FromResource(factory::FormsConfigHolder::ResourcePath).AsSingle();
+  c.Bind<factory::StrewsConfigHolder>().FromResource(factory::StrewsConfigHolder::ResourcePath).AsSingle();
+  c.Bind<factory::PatternsConfigHolder>().FromResource(factory::PatternsConfigHolder::ResourcePath).AsSingle();
+}
+
+void GlobalInstaller::InstallCommonBindings(di::Container& c) {
+  InstallCommon(c);
+  InstallLevelChanger(c);
+  InstallPopups(c);
+  ui::SoundInstaller::Install(c);
+  InstallLocalization(c);
+  core::ContentServiceInstaller::InstallBindings(c);
+  InstallAdvertisment(c);
+  InstallAnalytics(c);
+  // Push notifications, feedback, rating and parental control come with the app services.
+  InstallConfigs(c);
+  // The rate-request checker and the debug panel come with the app services too.
+}
+
+void GlobalInstaller::InstallBindings(di::Container& c) {
+  InstallCommonBindings(c);
+  c.Bind<core::DeviceUniqueIdentifierTest>().AsSingle().NonLazy();
+  if (engine::Application::isDebugBuild())
+    c.BindInterfacesAndSelfTo<core::DebugConsole>().FromNewComponentOnNewGameObject("DebugConsole").AsSingle().NonLazy();
+}
+
+void InstallProject(di::Container& c) {
+  GlobalInstaller root;
+  root._loadscreenPrefab = engine::Templates::Find(content::kLoadscreenPath);
+  root._popupsCameraPrefab = engine::Templates::Find(content::kPopupsCameraPath);
+  root.InstallBindings(c);
+}
+
+}  // namespace app

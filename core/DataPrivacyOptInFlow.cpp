@@ -1,0 +1,18 @@
+#include "core/DataPrivacyOptInFlow.h"
+
+namespace core {
+namespace {
+bool g_enabled = true;
+}
+
+void DataPrivacyOptInFlow::InitStepOne() {}
+void DataPrivacyOptInFlow::EnableAnonymizingData() {}
+void DataPrivacyOptInFlow::UserHasOptedIntoDataCollection_LetsResumeAnalyticsInitialization() { g_enabled = true; }
+void DataPrivacyOptInFlow::UserHasOptedIntoLimitedDataCollection_LetsResumeAnalyticsInitialization() {
+  g_enabled = true;
+}
+void DataPrivacyOptInFlow::UserHasOptedOutOfAllDataCollection() { DisableAnalyticsCompletely(); }
+void DataPrivacyOptInFlow::DisableAnalyticsCompletely() { g_enabled = false; }
+bool DataPrivacyOptInFlow::EngineAnalyticsEnabled() { return g_enabled; }
+
+}  // namespace core

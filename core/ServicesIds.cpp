@@ -1,0 +1,22 @@
+#include "core/ServicesIds.h"
+
+#include "engine/Application.h"
+
+namespace core {
+namespace {
+std::string g_site = "https://www.example.com/";
+std::string g_publisher = "market://search?q=pub:Example";
+}  // namespace
+
+const std::string& ServicesIds::VotingURL() {
+  static const std::string url = "market://details?id=" + engine::Application::identifier();
+  return url;
+}
+
+std::string ServicesIds::TermOfUseUrl() { return g_site + "terms-of-use.html"; }
+std::string ServicesIds::PrivacyPolicyUrl() { return g_site + "privacy-policy.html"; }
+std::string ServicesIds::PublucherURL() { return g_publisher; }
+void ServicesIds::SetMakerSite(std::string url) { g_site = std::move(url); }
+void ServicesIds::SetPublisherPage(std::string url) { g_publisher = std::move(url); }
+
+}  // namespace core

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "app/GlobalInstaller.h"
+#include "content/Scenes.h"
+#include "core/DebugConsole.h"
+#include "core/DeviceUniqueIdentifierTest.h"
+#include "core/IDebugService.h"
+#include "core/LevelChanger.h"
+#include "di/Container.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "support/WorldFixture.h"
+#include "ui/ILocalizationController.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundManager.h"
+
+namespace {
+
+class StartupTest : public testing_support::WorldFixture {
+ protected:
+  void StartApp() {
+    content::RegisterContent(*world);
+    world->BuildProjectContainer([](di::Container& c) { app::InstallProject(c); });
+    world->LoadScene(content::kFirstScene);
+    Step();
+  }
+  static int CountLog(const std::string& text) {
+    int n = 0;
+    for (const auto& l : engine::Log::Lines("log")) n += l.text == text;
+    return n;
+  }
+};
+
+TEST_F(StartupTest, ServicesNeededAtStartExistAndTheFirstSceneOpens) {
+  StartApp();
+  auto& c = world->projectContainer();
+  EXPECT_NE(c.TryResolve<core::IDebugService>(), nullptr);
+  EXPECT_NE(c.TryResolve<ui::ILocalizationController>(), nullptr);
+  EXPECT_NE(c.TryResolve<ui::PopupManager>(), nullptr);
+  EXPECT_NE(c.TryResolve<ui::SoundManager>(), nullptr);
+  EXPECT_NE(c.TryResolve<core::LevelChanger>(), nullptr);
+  EXPECT_EQ(world->activeScene()->name(), "Logo");
+  EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
+  EXPECT_EQ(engine::GameObject::Find("DebugConsole"), nullptr) << "release builds have no console";
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(core::DebugConsole::PrefsKey));
+}
+
+TEST_F(StartupTest, DeviceIdentifierIsStoredOnceAndLoggedAtEveryStart) {
+  StartApp();
+  const std::string id = engine::PlayerPrefs::GetString(core::DeviceUniqueIdentifierTest::PrefsName);
+  ASSERT_FALSE(id.empty());
+  EXPECT_EQ(CountLog("Saved Id = " + id), 1);
+
+  Restart();
+  engine::Settings::Get().deviceUniqueIdentifier = "another-device-id";  // the engine's answer changed
+  engine::Log::Clear();
+  StartApp();
+  EXPECT_EQ(engine::PlayerPrefs::GetString(core::DeviceUniqueIdentifierTest::PrefsName), id);
+  EXPECT_EQ(CountLog("Saved Id = " + id), 1);
+}
+
+TEST_F(StartupTest, DebugBuildsAddTheOnScreenConsole) {
+  engine::Settings::Get().isDebugBuild = true;
+  StartApp();
+  EXPECT_NE(engine::GameObject::Find("DebugConsole"), nullptr);
+  EXPECT_EQ(engine::PlayerPrefs::GetString(core::DebugConsole::PrefsKey), "[]");
+  engine::PlayerPrefs::SetString(core::DebugConsole::PrefsKey, R"(["one","two"])");
+  Advance(0.5);
+  auto* console = engine::GameObject::Find("DebugConsole")->GetComponent<core::DebugConsole>();
+  EXPECT_EQ(console->lines(), (std::vector<std::string>{"one", "two"}));
+}
+
+}  // namespace
