@@ -1,0 +1,146 @@
+#include "content/FactoryScene.h"
+
+#include <string>
+
+#include "di/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "factory/FactoryConveyor.h"
+#include "factory/FactoryGameConroller.h"
+#include "factory/FactoryGamePanel.h"
+#include "factory/FactoryGamePanelColor.h"
+#include "factory/FactoryGamePanelController.h"
+#include "factory/FactoryGamePanelCookingDough.h"
+#include "factory/FactoryGamePhaseBehavior.h"
+#include "factory/FactoryGoToNextPhaseButton.h"
+#include "factory/FactoryInputController.h"
+#include "kit/Sprite.h"
+#include "kit/UIItem.h"
+#include "physics/Camera.h"
+#include "physics/Collider.h"
+#include "ui/CommonPopupInstaller.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using factory::FactoryGamePhase;
+
+GameObject* Make(const std::string& name, GameObject* parent = nullptr, Vector3 position = {}) {
+  GameObject* go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
+  go->transform().SetLocalPosition(position);
+  return go;
+}
+
+engine::Camera* MakeCamera() {
+  GameObject* go = Make(kFactoryCameraName, nullptr, {0, 0, -200});
+  go->tag = "MainCamera";
+  auto* camera = go->AddComponent<engine::Camera>();
+  camera->orthographicSize = 5;
+  return camera;
+}
+
+void MakeConveyor() {
+  GameObject* go = Make("FactoryConveyor");
+  auto* conveyor = go->AddComponent<factory::FactoryConveyor>();
+  conveyor->_speed = 6;
+  conveyor->_startStopTime = 2;
+  // Far layers scroll slower than the floor the cake rides on.
+  GameObject* world = Make("World", go, {0, 0, 10});
+  conveyor->_moveWorldLayers = {
+      {"Back wall", Make("BackWall", world, {0, 2, 20}), 0.3f, 24},
+      {"Machines", Make("Machines", world, {0, 0, 10}), 0.6f, 20},
+      {"Floor", Make("Floor", world, {0, -3, 0}), 1.0f, 12},
+  };
+  GameObject* belt = Make("Belt", go, {0, -2.5f, 1});
+  conveyor->_moveConveyorLayers = {
+      {"Belt top", Make("BeltTop", belt), 1.0f, 4},
+      {"Belt rollers", Make("BeltRollers", belt, {0, -0.4f, 0}), 1.0f, 2},
+  };
+  for (float x : {-6.0f, -2.0f, 2.0f, 6.0f}) conveyor->_gears.emplace_back(Make("Gear", belt, {x, -0.8f, -0.1f}));
+}
+
+factory::FactoryGoToNextPhaseButton* MakeNextButton(GameObject* gui) {
+  // The anchor sits at the bottom right of the view (also on square screens); the button
+  // rests above the screen.
+  GameObject* anchor = Make("NextStepAnchor", gui, {3.5f, -3.5f, -5});
+  GameObject* go = Make("FactoryGoToNextPhaseButton", anchor, {0, 10, 0});
+  go->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 1});
+  go->AddComponent<kit::UIItem>();
+  GameObject* off = Make("ButtonOff", go);
+  off->AddComponent<kit::Sprite>();
+  GameObject* on = Make("ButtonOn", go);
+  on->AddComponent<kit::Sprite>();
+  on->SetActive(false);
+  GameObject* shadow = Make("Shadow", go, {0.1f, -0.1f, 0.1f});
+  auto* shadowSprite = shadow->AddComponent<kit::Sprite>();
+  shadowSprite->SetAlpha(0);
+  auto* button = go->AddComponent<factory::FactoryGoToNextPhaseButton>();
+  button->_buttonOff = off;
+  button->_buttonOn = on;
+  button->_shadow = shadowSprite;
+  return button;
+}
+
+template <class P>
+P* MakePanel(const std::string& name, GameObject* parent) {
+  GameObject* go = Make(name, parent);
+  auto* panel = go->AddComponent<P>();
+  // Out of view until its phase shows it.
+  panel->_panel = Make(name + "Slide", go, {0, factory::FactoryGamePanel::HiddenY, 0});
+  return panel;
+}
+
+void MakePanels(GameObject* gui, factory::FactoryGoToNextPhaseButton* nextButton) {
+  GameObject* go = Make("FactoryGamePanelController", gui, {0, -3.8f, -4});
+  auto* controller = go->AddComponent<factory::FactoryGamePanelController>();
+  auto* dough = MakePanel<factory::FactoryGamePanelCookingDough>("IngredientsPanel", go);
+  auto* flasks = MakePanel<factory::FactoryGamePanel>("FlasksPanel", go);
+  auto* forms = MakePanel<factory::FactoryGamePanel>("FormsPanel", go);
+  auto* colors = MakePanel<factory::FactoryGamePanelColor>("ColorsPanel", go);
+  colors->_nextBtn = nextButton;
+  auto* strews = MakePanel<factory::FactoryGamePanel>("StrewsPanel", go);
+  auto* patterns = MakePanel<factory::FactoryGamePanel>("PatternsPanel", go);
+  controller->_panelsData = {
+      {FactoryGamePhase::doughCooking, dough},     {FactoryGamePhase::doughColor, flasks},
+      {FactoryGamePhase::doughForm, forms},        {FactoryGamePhase::filling, colors},
+      {FactoryGamePhase::glaze, colors},           {FactoryGamePhase::strew, strews},
+      {FactoryGamePhase::boxCase, colors},         {FactoryGamePhase::boxPattern, patterns},
+      {FactoryGamePhase::boxPatternColor, colors}, {FactoryGamePhase::boxRibbon, colors},
+  };
+}
+
+}  // namespace
+
+void BuildFactoryScene(engine::SceneBuilder& builder) {
+  engine::Camera* camera = MakeCamera();
+
+  GameObject* input = Make("FactoryInputController");
+  input->AddComponent<factory::FactoryInputController>()->_mainCamera = camera;
+
+  MakeConveyor();
+
+  GameObject* toolsParent = Make(kFactoryToolsParentName);
+
+  // Screen elements ride with the camera, so they stay in view while it moves.
+  GameObject* gui = Make(kFactoryGuiName, &camera->gameObject(), {0, 0, 100});
+  factory::FactoryGoToNextPhaseButton* nextButton = MakeNextButton(gui);
+  MakePanels(gui, nextButton);
+
+  GameObject* controllerObject = Make(kFactoryControllerName);
+  auto* controller = controllerObject->AddComponent<factory::FactoryGameConroller>();
+  controller->_mainCamera = &camera->gameObject();
+  // The phase objects come with their own scene pieces; a run without any ends at once.
+
+  builder.AddInstaller([toolsParent](di::Container& c) {
+    c.Bind<engine::Transform>()
+        .WithId(factory::FactoryGamePhaseBehavior::ToolsParentId)
+        .FromInstance(&toolsParent->transform());
+    // The scene's own popup factory, so the tablet opens through this scene's container.
+    ui::CommonPopupInstaller::Install(c);
+  });
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class SceneBuilder;
+}
+
+namespace content {
+
+/// Object names of the factory scene that tests and later scene pieces look up.
+inline constexpr const char* kFactoryCameraName = "Main Camera";
+inline constexpr const char* kFactoryControllerName = "FactoryGameConroller";
+inline constexpr const char* kFactoryToolsParentName = "ToolsParent";
+inline constexpr const char* kFactoryGuiName = "GUI";
+
+/// Builds the factory scene: camera, run controller, conveyor with its layers and gears,
+/// factory input, choice panels, next-step button, the tools parent and the scene's popups.
+void BuildFactoryScene(engine::SceneBuilder& builder);
+
+}  // namespace content

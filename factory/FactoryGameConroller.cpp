@@ -1,0 +1,189 @@
+#include "factory/FactoryGameConroller.h"
+
+#include "ads/AdType.h"
+#include "ads/AdvertismentController.h"
+#include "core/AppCommonData.h"
+#include "core/GameObjectExtensions.h"
+#include "core/LevelId.h"
+#include "core/StaticData.h"
+#include "core/StringExtensions.h"
+#include "di/Container.h"
+#include "engine/Random.h"
+#include "factory/EnumNames.h"
+#include "kit/Sprite.h"
+#include "plexa/ICrosspromoIconButton.h"
+#include "plexa/IMonetizationController.h"
+#include "services/BaseEventsSender.h"
+#include "services/FunnelsEventsGroup.h"
+#include "tween/Tween.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundKeyType.h"
+#include "ui/SoundManager.h"
+
+namespace factory {
+
+core::SerializedPrefsInt& FactoryGameConroller::CompleteGamesCounter() {
+  static core::SerializedPrefsInt counter(CompleteGamesCounterPrefs, 0);
+  return counter;
+}
+
+core::SerializedPrefsInt& FactoryGameConroller::CompleteGamesCounter2() {
+  static core::SerializedPrefsInt counter(CompleteGamesCounter2Prefs, 0);
+  return counter;
+}
+
+const FactoryColorsDictionary& FactoryGameConroller::ColorsDictionary() { return core::AppCommonData::ColorsDictionary(); }
+const FactoryFormsDictionary& FactoryGameConroller::FormsDictionary() { return core::AppCommonData::FormsDictionary(); }
+
+void FactoryGameConroller::Inject(di::Container& c) {
+  _baseEventsSender = &c.Resolve<services::BaseEventsSender>();
+  _soundManager = &c.Resolve<ui::SoundManager>();
+  _popupManager = &c.Resolve<ui::PopupManager>();
+  _monetizationController = &c.Resolve<plexa::IMonetizationController>();
+  _advertismentController = &c.Resolve<ads::AdvertismentController>();
+}
+
+void FactoryGameConroller::OnEnable() {
+  if (auto* popups = _popupManager.get())
+    _popupClose = popups->OnPopupClose().Subscribe([this](ui::PopupId id) { OpenZindlesPopup(id); });
+}
+
+void FactoryGameConroller::OnDisable() { _popupClose.Disconnect(); }
+
+void FactoryGameConroller::Start() {
+  _baseEventsSender->FunnelsEventsGroup().StartScreen(core::LevelId::Factory);
+  if (CompleteGamesCounter2().Value() >= StartCrossPromoCycle)
+    if (auto* icon = dynamic_cast<plexa::ICrosspromoIconButton*>(_smallIconButton.get())) icon->CheckForShow();
+  BuildPhasesQueue();
+  _comparingData = TaskComparingData();
+  if (!_bgMusicId.empty())
+    _soundManager->PlayMusic(_bgMusicId[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_bgMusicId.size())))]);
+  StartGame();
+}
+
+void FactoryGameConroller::BuildPhasesQueue() {
+  std::vector<FactoryGamePhaseBehavior*> list;
+  if (const auto& task = core::StaticData::CurrentTaskData) {
+    for (const auto& step : task->Steps) {
+      FactoryGamePhaseBehavior* found = nullptr;
+      for (const auto& phase : _phases)
+        if (phase && phase->Phase() == step->GamePhase) {
+          found = phase.get();
+          break;
+        }
+      if (found)
+        list.push_back(found);
+      else
+        core::StringExtensions::LogEditor("Missing phase with id: " + std::string(EnumName(step->GamePhase)),
+                                          engine::Color(1, 0, 0, 1));
+    }
+  } else {
+    engine::Log::Error("The factory started without an order; the run ends at once");
+  }
+  for (const auto& phase : _phases)
+    if (phase && std::find(list.begin(), list.end(), phase.get()) == list.end()) phase->gameObject().SetActive(false);
+  _phasesQueue.assign(list.begin(), list.end());
+}
+
+void FactoryGameConroller::StartGame() {
+  core::StaticData::ChoosenZindle = delivery::ZindlesId::none;
+  _onStartGame.Raise();
+  InitNextPhase();
+  if (auto* camera = _mainCamera.get()) tween::LocalMoveY(camera->transform(), -0.35f, 2).SetEase(tween::Ease::Linear);
+  _soundManager->ChangeSoundVolume(ui::SoundKeyType::tag, BgMusicTag, 0.5f, 0.1f);
+}
+
+void FactoryGameConroller::InitNextPhase() {
+  if (_enteringPhase) {
+    _nextPhasePending = true;
+    return;
+  }
+  do {
+    _nextPhasePending = false;
+    while (!_phasesQueue.empty() && !_phasesQueue.front()) _phasesQueue.pop_front();
+    if (_phasesQueue.empty()) {
+      EndGame();
+      return;
+    }
+    FactoryGamePhaseBehavior* phase = _phasesQueue.front().get();
+    _phasesQueue.pop_front();
+    _currentPhase = phase;
+    _enteringPhase = true;
+    phase->Enter();
+    _enteringPhase = false;
+    _onChangeGamePhase.Raise(phase->Phase());
+  } while (_nextPhasePending);
+}
+
+void FactoryGameConroller::CompletePhase() {
+  // The engine's unused-asset unload and collection have no counterpart here: a finished
+  // phase's tools are freed when they are destroyed.
+  InitNextPhase();
+}
+
+void FactoryGameConroller::EndGame() {
+  _onEndGame.Raise();
+  if (auto* camera = _mainCamera.get()) tween::LocalMoveY(camera->transform(), 0, 2).SetEase(tween::Ease::Linear);
+  _soundManager->StopSound(ui::SoundKeyType::tag, BgMusicTag, 0.3f);
+  _soundManager->PlaySfx("level_end");
+  _soundManager->PlayVoice("all_ura", "sound", {});
+  HideGui();
+  StartRoutine(EndGameRoutine());
+}
+
+void FactoryGameConroller::HideGui() {
+  for (const auto& gui : _guiToHide) {
+    engine::GameObject* object = gui.get();
+    if (!object) continue;
+    engine::Ref<engine::GameObject> hidden = object;
+    tween::Scale(object->transform(), 0.0f, 0.3f).SetEase(tween::Ease::InBack).OnComplete([hidden] {
+      if (hidden) hidden->SetActive(false);
+    });
+  }
+}
+
+engine::Routine FactoryGameConroller::EndGameRoutine() {
+  CompleteGamesCounter().Value(CompleteGamesCounter().Value() + 1);
+  CompleteGamesCounter2().Value(CompleteGamesCounter2().Value() + 1);
+  const auto& task = core::StaticData::CurrentTaskData;
+  ComparedValue = GameMode == GameMode::task && task ? _comparingData.Compare(*task) : 0.0f;
+  engine::GameObject* box = _cakeBox.box.get();
+  if (GameMode == GameMode::task) core::AppCommonData::SetCompletedTask(task, box ? &box->transform() : nullptr);
+  if (engine::GameObject* boxCase = _cakeBox.boxCase.get()) {
+    _boxCaseCachedPos = boxCase->transform().localPosition();
+    engine::Transform* parent = boxCase->transform().parent();
+    _boxCaseCachedParent = parent ? &parent->gameObject() : nullptr;
+  }
+  if (box) {
+    engine::Vector3 p = box->transform().position();
+    box->transform().SetPosition({p.x, p.y, -140});
+    core::GameObjectExtensions::SetLayerRecursively(*box, 10);
+    tween::Scale(box->transform(), engine::Vector3{0.7f, 0.7f, 1}, 1);
+  }
+  if (kit::Sprite* shadow = _cakeBox.boxCaseShadow.get()) shadow->SetAlpha(0);
+  OpenZindlesPopup(ui::PopupId::none);
+  co_await engine::WaitForSeconds(1);
+  if (engine::GameObject* kept = _cakeBox.box.get()) {
+    kept->transform().SetParent(nullptr);
+    engine::DontDestroyOnLoad(kept);
+    if (_cakeBox.onKept) _cakeBox.onKept(*kept);
+  }
+}
+
+void FactoryGameConroller::OpenZindlesPopup(ui::PopupId popupId) {
+  ui::PopupManager* popups = _popupManager.get();
+  if (!popups || popups->IsAnyPopupsOpened()) return;
+  if (popupId != ui::PopupId::none && popupId != ui::PopupId::PopupPush) return;
+  if (_monetizationController->MonetizationType() == plexa::MonetizationType::AdsPriority)
+    if (auto* ads = _advertismentController.get()) ads->Show(ads::AdType::Interstitial, "");
+  _soundManager->StopSound(ui::SoundKeyType::key, StoppedMusicKey, 0);
+  popups->ShowPopup(ui::PopupId::ZindlesTablet);
+  if (engine::GameObject* boxCase = _cakeBox.boxCase.get()) {
+    engine::GameObject* parent = _boxCaseCachedParent.get();
+    boxCase->transform().SetParent(parent ? &parent->transform() : nullptr, false);
+    boxCase->transform().SetLocalPosition(_boxCaseCachedPos);
+  }
+  if (engine::GameObject* box = _cakeBox.box.get()) core::GameObjectExtensions::SetLayerRecursively(*box, 0);
+}
+
+}  // namespace factory

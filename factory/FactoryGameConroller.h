@@ -1,0 +1,154 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/SceneController.h"
+#include "core/SerializedPrefsInt.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "factory/FactoryGamePhase.h"
+#include "factory/FactoryGamePhaseBehavior.h"
+#include "factory/GameMode.h"
+#include "factory/TaskComparingData.h"
+#include "ui/PopupId.h"
+
+namespace ads {
+class AdvertismentController;
+}
+namespace kit {
+class Sprite;
+}
+namespace plexa {
+class IMonetizationController;
+}
+namespace services {
+class BaseEventsSender;
+}
+namespace ui {
+class PopupManager;
+class SoundManager;
+}  // namespace ui
+
+namespace factory {
+
+class FactoryColorsDictionary;
+class FactoryFormsDictionary;
+
+/// The run controller of the factory scene: one cake per visit. It queues the scene's phase
+/// objects in the order's step order, runs them one after another, and at the end counts the
+/// run, brings the cake box to the front and opens the deliverers' tablet.
+class FactoryGameConroller : public core::SceneController<FactoryGameConroller> {
+ public:
+  /// The factory camera, moved at run start and end.
+  engine::Ref<engine::GameObject> _mainCamera;
+  /// Every phase object of the scene.
+  std::vector<engine::Ref<FactoryGamePhaseBehavior>> _phases;
+  /// A component implementing plexa::ICrosspromoIconButton, or unset.
+  engine::Ref<engine::Component> _smallIconButton;
+  /// Music keys; one is drawn at scene start.
+  std::vector<std::string> _bgMusicId{"bg_music_1"};
+  /// Screen elements hidden when the run ends.
+  std::vector<engine::Ref<engine::GameObject>> _guiToHide;
+
+  /// The finished cake box of this run, handed over by the phase that loads it (the pallet
+  /// phase's box tool). Without one the end of the run skips the box steps.
+  struct CakeBox {
+    engine::Ref<engine::GameObject> box;
+    engine::Ref<engine::GameObject> boxCase;
+    engine::Ref<kit::Sprite> boxCaseShadow;
+    /// Runs once the box is detached and kept across scene loads: the place to store the
+    /// box's static reference for the delivery run.
+    std::function<void(engine::GameObject& box)> onKept;
+  };
+  void SetCakeBox(CakeBox cakeBox) { _cakeBox = std::move(cakeBox); }
+
+  static constexpr const char* CompleteGamesCounterPrefs = "COMPLETE_GAMES_COUNTER";
+  static constexpr const char* CompleteGamesCounter2Prefs = "COMPLETE_GAMES_COUNTER_2";
+  /// The tags the run start and end address. PlayMusic tags the music "music", so these match
+  /// no sound; the music stops by key when the tablet opens.
+  static constexpr const char* BgMusicTag = "bgMusic";
+  static constexpr const char* StoppedMusicKey = "bg_music_1";
+
+  /// Set when the baking speed-up showed an advert; never cleared in this process.
+  inline static bool IntersitialIsShowed = false;
+  /// Finished runs (second counter) from which the small cross-promotion icon is offered.
+  inline static int StartCrossPromoCycle = 3;
+  /// Score of the last run; 0 in free mode.
+  inline static float ComparedValue = 0;
+  inline static factory::GameMode GameMode = factory::GameMode::free;
+
+  static core::SerializedPrefsInt& CompleteGamesCounter();
+  static core::SerializedPrefsInt& CompleteGamesCounter2();
+  static int CompleteGamesCount() { return CompleteGamesCounter().Value(); }
+
+  /// Once per run, at the start of StartGame.
+  static engine::Sink<> OnStartGame() { return engine::Sink<>(_onStartGame); }
+  /// Once per run, at the start of EndGame.
+  static engine::Sink<> OnEndGame() { return engine::Sink<>(_onEndGame); }
+  /// Each time a phase has been entered (it is then Entering), with its value.
+  static engine::Sink<FactoryGamePhase> OnChangeGamePhase() { return engine::Sink<FactoryGamePhase>(_onChangeGamePhase); }
+
+  void Inject(di::Container& c) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+  void StartGame();
+  /// Enters the next queued phase, or ends the run when none is left.
+  void InitNextPhase();
+  /// Called by a phase when its exit has finished.
+  void CompletePhase();
+  void EndGame();
+  /// Opens the deliverers' tablet when no popup is open; also the popup-close handler.
+  void OpenZindlesPopup(ui::PopupId popupId);
+
+  template <class T>
+  T* GetCurrentPhaseAs() const {
+    return dynamic_cast<T*>(_currentPhase.get());
+  }
+
+  FactoryGamePhaseBehavior* CurrentPhase() const { return _currentPhase.get(); }
+  void SetCurrentPhase(FactoryGamePhaseBehavior* phase) { _currentPhase = phase; }
+  TaskComparingData& ComparingData() { return _comparingData; }
+  void SetComparingData(TaskComparingData data) { _comparingData = std::move(data); }
+  /// Phases still to run.
+  size_t QueuedPhases() const { return _phasesQueue.size(); }
+
+  static const FactoryColorsDictionary& ColorsDictionary();
+  static const FactoryFormsDictionary& FormsDictionary();
+
+ private:
+  void BuildPhasesQueue();
+  void HideGui();
+  engine::Routine EndGameRoutine();
+
+  inline static engine::Event<> _onStartGame;
+  inline static engine::Event<> _onEndGame;
+  inline static engine::Event<FactoryGamePhase> _onChangeGamePhase;
+
+  services::BaseEventsSender* _baseEventsSender = nullptr;
+  engine::Ref<ui::SoundManager> _soundManager;
+  engine::Ref<ui::PopupManager> _popupManager;
+  plexa::IMonetizationController* _monetizationController = nullptr;
+  engine::Ref<ads::AdvertismentController> _advertismentController;
+
+  std::deque<engine::Ref<FactoryGamePhaseBehavior>> _phasesQueue;
+  TaskComparingData _comparingData;
+  engine::Ref<FactoryGamePhaseBehavior> _currentPhase;
+  CakeBox _cakeBox;
+  engine::Vector3 _boxCaseCachedPos;
+  // The parent's object; none when the box case was a root.
+  engine::Ref<engine::GameObject> _boxCaseCachedParent;
+  // Entering a phase whose exit completes at once must not start the next phase from inside
+  // the first one's Enter; the loop in InitNextPhase picks it up instead.
+  bool _enteringPhase = false;
+  bool _nextPhasePending = false;
+  engine::Connection _popupClose;
+};
+
+}  // namespace factory

@@ -1,0 +1,91 @@
+#pragma once
+#include <string>
+
+#include "core/BaseSceneBehaviour.h"
+#include "di/Container.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Template.h"
+#include "factory/FactoryGamePhase.h"
+#include "factory/FactoryGamePhaseState.h"
+
+namespace factory {
+
+/// Base of the fourteen phases of a run. The run controller enters a phase; it runs its
+/// entering routine, works while the player chooses, is exited by itself or by the
+/// next-step button, runs its exiting routine and then hands over to the controller.
+class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
+ public:
+  /// Resource path of a tool template; {0} is the tool id.
+  static constexpr const char* ToolsPathFormat = "Games/Factory/Tools/{0}";
+  /// Injection id of the transform that holds the loaded tools.
+  static constexpr const char* ToolsParentId = "ToolsParent";
+
+  /// Which phase this object is.
+  FactoryGamePhase _phase = FactoryGamePhase::doughCooking;
+
+  /// False until Exit is first called, true from then on.
+  bool IsExited = false;
+
+  void Inject(di::Container& c) override;
+
+  FactoryGamePhase Phase() const { return _phase; }
+  FactoryGamePhaseState State() const { return _state; }
+  /// Working and not yet exited: the only time a phase acts on a choice.
+  bool IsWorking() const { return _state == FactoryGamePhaseState::Working && !IsExited; }
+
+  /// Called by the run controller only.
+  void Enter();
+  /// Ends the phase once; a second call is ignored.
+  void Exit();
+
+  /// The next-step button was clicked while this phase is current.
+  virtual void GoToNext() { Exit(); }
+
+  /// Shows this phase's choice panel.
+  void ShowPanel();
+  /// Hides the panel shown last, destroying it when asked.
+  void HidePanel(bool withPanelDestroy);
+
+  /// Resource path of the tool template with that id.
+  static std::string ToolPath(const std::string& toolId);
+  /// A copy of the tool's template, injected, under the tools parent; null (logged) when the
+  /// template is missing or has no T.
+  template <class T>
+  T* LoadTool(const std::string& toolId) {
+    const std::string path = ToolPath(toolId);
+    const engine::Template* t = engine::Templates::Find(path);
+    if (!t || !_diContainer) {
+      engine::Log::Error("No tool template at " + path);
+      return nullptr;
+    }
+    T* tool = _diContainer->InstantiatePrefabForComponent<T>(*t, ToolsParent());
+    if (!tool) engine::Log::Error("The tool template at " + path + " lacks the expected component");
+    return tool;
+  }
+
+ protected:
+  /// The phase's entering routine.
+  virtual engine::Routine OnEnter() = 0;
+  /// The phase's exiting routine.
+  virtual engine::Routine OnExit() = 0;
+
+  /// For phases with sub-steps (a glaze layer closing marks the phase Exiting, then Working).
+  void SetState(FactoryGamePhaseState state) { _state = state; }
+
+ private:
+  engine::Routine EnterRoutine();
+  engine::Routine ExitRoutine();
+  engine::Transform* ToolsParent() const;
+  static void HideGuide();
+
+  di::Container* _diContainer = nullptr;
+  engine::Transform* _toolsParent = nullptr;
+  FactoryGamePhaseState _state = FactoryGamePhaseState::None;
+  engine::Connection _nextButton;
+};
+
+}  // namespace factory

@@ -1,0 +1,204 @@
+#pragma once
+// A factory scene as the app builds it, over recording stand-ins for the services around it,
+// and a scriptable phase for driving runs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/AdsTestDoubles.h"
+#include "ads/AdvertismentController.h"
+#include "ads/AdvertismentInstaller.h"
+#include "ads/WithOutConsent.h"
+#include "content/FactoryScene.h"
+#include "core/StaticData.h"
+#include "di/Container.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "factory/BaseStepData.h"
+#include "factory/FactoryGameConroller.h"
+#include "factory/FactoryGamePanelColor.h"
+#include "factory/FactoryGamePhaseBehavior.h"
+#include "factory/FactoryGoToNextPhaseButton.h"
+#include "factory/TaskData.h"
+#include "physics/InputDriver.h"
+#include "plexa/IMonetizationController.h"
+#include "services/AnalyticsInstaller.h"
+#include "services/DummyAnalyticsService.h"
+#include "support/WorldFixture.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundManager.h"
+
+namespace factory_run_tests {
+
+/// What the player hears, one line per request: "sfx key", "voice key", "music key".
+class HeardSounds : public ui::SoundManager {
+ public:
+  void Awake() override {}
+  ui::SoundItemPoolObject* PlaySfx(const std::string& key, const std::string&, Callback, bool, bool) override {
+    heard.push_back("sfx " + key);
+    return nullptr;
+  }
+  ui::SoundItemPoolObject* PlayVoice(const std::string& key, const std::string&, Callback, Callback) override {
+    heard.push_back("voice " + key);
+    return nullptr;
+  }
+  ui::SoundItemPoolObject* PlayMusic(const std::string& key) override {
+    heard.push_back("music " + key);
+    return nullptr;
+  }
+  std::vector<std::string> Voices() const {
+    std::vector<std::string> out;
+    for (const auto& h : heard)
+      if (h.rfind("voice ", 0) == 0) out.push_back(h.substr(6));
+    return out;
+  }
+  std::vector<std::string> heard;
+};
+
+/// Records the popups asked for; the stack stays empty.
+class AskedPopups : public ui::PopupManager {
+ public:
+  void Inject(di::Container&) override {}
+  void ShowPopup(ui::PopupId popupId, Callback, ui::PopupArgs) override { asked.push_back(popupId); }
+  std::vector<ui::PopupId> asked;
+};
+
+class FakeMonetization : public plexa::IMonetizationController {
+ public:
+  engine::Sink<> OnMonetizationTypeUpdated() override { return engine::Sink<>(updated_); }
+  plexa::MonetizationType MonetizationType() const override { return type; }
+  void SetForcedType(plexa::MonetizationType) override {}
+  plexa::MonetizationType type = plexa::MonetizationType::Unknown;
+
+ private:
+  engine::Event<> updated_;
+};
+
+/// A phase that takes `enterTime` to enter, shows the next-step button once working (when
+/// asked), counts colour choices made while it may act, and takes `exitTime` to exit.
+class TestPhase : public factory::FactoryGamePhaseBehavior {
+ public:
+  float enterTime = 0.2f;
+  float exitTime = 0.2f;
+  bool showsNextButton = true;
+  /// When set, the next-step click only counts here and does not end the phase.
+  bool keepOnNext = false;
+  std::function<void(TestPhase&)> onEnter;
+
+  int goToNextCalls = 0;
+  std::vector<int> chosenColors;
+
+  void GoToNext() override {
+    ++goToNextCalls;
+    if (!keepOnNext) FactoryGamePhaseBehavior::GoToNext();
+  }
+
+ protected:
+  engine::Routine OnEnter() override {
+    if (auto* panel = ColorPanel())
+      _choice = panel->OnChooseColor().Subscribe([this](int id) {
+        if (IsWorking()) chosenColors.push_back(id);
+      });
+    if (onEnter) onEnter(*this);
+    co_await engine::WaitForSeconds(enterTime);
+    if (showsNextButton)
+      if (auto* button = factory::FactoryGoToNextPhaseButton::Instance()) button->Show(0);
+  }
+  engine::Routine OnExit() override {
+    if (auto* button = factory::FactoryGoToNextPhaseButton::Instance()) button->Hide();
+    co_await engine::WaitForSeconds(exitTime);
+    _choice.Disconnect();
+  }
+
+ private:
+  static factory::FactoryGamePanelColor* ColorPanel() {
+    auto* go = engine::GameObject::Find("ColorsPanel");
+    return go ? go->GetComponent<factory::FactoryGamePanelColor>() : nullptr;
+  }
+  engine::Connection _choice;
+};
+
+inline std::shared_ptr<const factory::TaskData> OrderOf(const std::vector<factory::FactoryGamePhase>& phases) {
+  factory::TaskData::StepList steps;
+  for (auto p : phases) steps.push_back(std::make_shared<factory::BaseStepData>(p));
+  return std::make_shared<factory::TaskData>(std::move(steps), factory::TaskType::ads, -1);
+}
+
+inline std::vector<factory::FactoryGamePhase> AllPhases() {
+  std::vector<factory::FactoryGamePhase> all;
+  for (int i = 0; i <= 13; ++i) all.push_back(static_cast<factory::FactoryGamePhase>(i));
+  return all;
+}
+
+class RunSceneFixture : public testing_support::WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    engine::Settings::Get().screenWidth = 1000;
+    engine::Settings::Get().screenHeight = 1000;
+    core::StaticData::CurrentTaskData = OrderOf(AllPhases());
+    factory::FactoryGameConroller::GameMode = factory::GameMode::free;
+    world->BuildProjectContainer([this](di::Container& c) {
+      c.Bind<core::IDebugService>().FromInstance(&debug);
+      c.Bind<core::IContentService>().FromInstance(&content);
+      c.Bind<plexa::IMonetizationController>().FromInstance(&monetization);
+      c.Bind<ads::IAdBehavior>().FromInstance(&provider);
+      ads::AdvertismentInstaller<ads::AdvertismentController, ads::WithOutConsent>::Install(c);
+      services::AnalyticsInstaller::Install<services::DummyAnalyticsService>(c);
+      c.Bind<ui::SoundManager>().To<HeardSounds>().AsSingle();
+      c.Bind<ui::PopupManager>().To<AskedPopups>().AsSingle();
+    });
+    sounds = static_cast<HeardSounds*>(&world->projectContainer().Resolve<ui::SoundManager>());
+    popups = static_cast<AskedPopups*>(&world->projectContainer().Resolve<ui::PopupManager>());
+  }
+  void TearDown() override {
+    core::StaticData::CurrentTaskData.reset();
+    WorldFixture::TearDown();
+  }
+
+  /// Loads the factory scene with one test phase per value given; `extra` adds objects.
+  void Load(const std::vector<factory::FactoryGamePhase>& phaseObjects,
+            std::function<void(engine::SceneBuilder&)> extra = {}) {
+    world->RegisterScene("Factory", [this, phaseObjects, extra](engine::SceneBuilder& b) {
+      content::BuildFactoryScene(b);
+      auto* controller = engine::GameObject::Find(content::kFactoryControllerName)
+                             ->GetComponent<factory::FactoryGameConroller>();
+      phases.clear();
+      for (auto p : phaseObjects) {
+        auto* go = engine::GameObject::Create("Phase " + std::to_string(static_cast<int>(p)));
+        auto* phase = go->AddComponent<TestPhase>();
+        phase->_phase = p;
+        controller->_phases.emplace_back(phase);
+        phases.push_back(phase);
+      }
+      if (extra) extra(b);
+    });
+    world->LoadScene("Factory");
+    Step();
+  }
+
+  factory::FactoryGameConroller& Controller() { return *factory::FactoryGameConroller::Instance(); }
+  factory::FactoryGoToNextPhaseButton& NextButton() { return *factory::FactoryGoToNextPhaseButton::Instance(); }
+
+  /// Waits until the button can be pressed, then taps it as a player would.
+  void PressNext(double maxSeconds = 5) {
+    ASSERT_TRUE(world->AdvanceUntil([this] { return NextButton().IsReady(); }, maxSeconds));
+    ASSERT_TRUE(engine::Tap(*world, NextButton().gameObject()));
+  }
+
+  testing_support::RecordingDebugService debug;
+  testing_support::FakeContentService content;
+  FakeMonetization monetization;
+  testing_support::FakeAdBehavior provider;
+  HeardSounds* sounds = nullptr;
+  AskedPopups* popups = nullptr;
+  std::vector<TestPhase*> phases;
+};
+
+}  // namespace factory_run_tests
