@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/FactoryDecorPanel.h"
 #include "di/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -110,6 +111,7 @@ void MakePanels(GameObject* gui, factory::FactoryGoToNextPhaseButton* nextButton
       {FactoryGamePhase::boxCase, colors},         {FactoryGamePhase::boxPattern, patterns},
       {FactoryGamePhase::boxPatternColor, colors}, {FactoryGamePhase::boxRibbon, colors},
   };
+  AddDecorPanel(*go, *controller);
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "factory/FactoryDecorsId.h"
+#include "factory/FactoryGamePanel.h"
+#include "factory/FactoryGamePanelDecorData.h"
+#include "factory/FactoryGamePanelDecorFragment.h"
+
+namespace di {
+class Container;
+}
+namespace ui {
+class SoundManager;
+}
+
+namespace factory {
+
+class DecorsConfigHolder;
+class FactoryPanelPartDecor;
+
+/// The decor panel: four slots offering the ordered pieces first, then open pieces at random.
+/// A slot whose piece was taken slides out and comes back with another one.
+class FactoryGamePanelDecor : public FactoryGamePanel {
+ public:
+  /// The slots, left to right.
+  std::vector<engine::Ref<FactoryGamePanelDecorFragment>> _panelFragments;
+  /// The pieces the slots draw from.
+  std::vector<FactoryGamePanelDecorData> _decorData;
+  /// The object a piece must be dropped on to stay (the cake).
+  engine::Ref<engine::GameObject> _dropTarget;
+
+  static constexpr size_t SlotCount = 4;
+  static constexpr float SlotOutY = -7;
+  static constexpr float SlotInY = 1.5f;
+  static constexpr float SlotSlideTime = 0.5f;
+  static constexpr const char* WhooshSound = "s_comWhoosh";
+
+  void Inject(di::Container& c) override;
+
+  void Show() override;
+  /// Never destroys the panel: placed pieces still point at their slots.
+  void Hide(bool withPanelDestroy) override;
+
+  /// Starts the refill of the slot whose piece (made from `decorData`) has gone.
+  void DecorUsed(FactoryGamePanelDecorFragment& fragment, const FactoryGamePanelDecorData& decorData);
+
+  /// A piece was dropped on the cake while its phase works; the phase takes it over.
+  engine::Sink<FactoryPanelPartDecor&> OnUsedDecor() { return engine::Sink<FactoryPanelPartDecor&>(_onUsedDecor); }
+  /// A placed piece was tapped away; it destroys itself right after.
+  engine::Sink<FactoryPanelPartDecor&> OnRemoveDecor() { return engine::Sink<FactoryPanelPartDecor&>(_onRemoveDecor); }
+  void RaiseUsedDecor(FactoryPanelPartDecor& piece) { _onUsedDecor.Raise(piece); }
+  void RaiseRemoveDecor(FactoryPanelPartDecor& piece) { _onRemoveDecor.Raise(piece); }
+
+  /// The records now offered, in the order the slots were filled.
+  const std::vector<FactoryGamePanelDecorData>& ActiveDecor() const { return _activeDecor; }
+  bool IsOpen(FactoryDecorsId id) const;
+
+ private:
+  void Fill(size_t slot, const FactoryGamePanelDecorData& decorData);
+  std::optional<FactoryGamePanelDecorData> OrderedRecord(FactoryDecorsId id) const;
+  std::optional<FactoryGamePanelDecorData> RandomOpenRecord() const;
+  engine::Routine RefillRoutine(engine::Ref<FactoryGamePanelDecorFragment> fragment, FactoryGamePanelDecorData oldData);
+  void Whoosh();
+
+  engine::Ref<ui::SoundManager> _soundManager;
+  const DecorsConfigHolder* _decorsConfig = nullptr;
+  std::vector<FactoryGamePanelDecorData> _activeDecor;
+  engine::Event<FactoryPanelPartDecor&> _onUsedDecor;
+  engine::Event<FactoryPanelPartDecor&> _onRemoveDecor;
+};
+
+}  // namespace factory

@@ -1,0 +1,133 @@
+#include "factory/FactoryPanelPartDecor.h"
+
+#include "core/IContentService.h"
+#include "di/Container.h"
+#include "factory/DecorsConfigHolder.h"
+#include "factory/FactoryGameConroller.h"
+#include "factory/FactoryGamePanelDecor.h"
+#include "factory/FactoryGamePanelDecorFragment.h"
+#include "factory/FactoryGamePhaseBehavior.h"
+#include "kit/DragItem.h"
+#include "physics/Collider.h"
+#include "physics/Physics.h"
+#include "tween/Tween.h"
+#include "ui/SoundManager.h"
+
+namespace factory {
+
+void FactoryPanelPartDecor::Inject(di::Container& c) {
+  _soundManager = &c.Resolve<ui::SoundManager>();
+  _contentService = c.TryResolve<core::IContentService>();
+  _decorsConfig = c.TryResolve<DecorsConfigHolder>();
+}
+
+void FactoryPanelPartDecor::OnEnable() {
+  AbstractToucheObject::OnEnable();
+  // Copies made without injection (order previews) never show as locked.
+  if (!_contentService)
+    if (auto* lock = _lockObject.get()) lock->SetActive(false);
+}
+
+void FactoryPanelPartDecor::OnDisable() {
+  AbstractToucheObject::OnDisable();
+  _phaseChange.Disconnect();
+  _unlockAll.Disconnect();
+}
+
+void FactoryPanelPartDecor::Start() {
+  if (_contentService) {
+    RefreshState();
+    _unlockAll = _contentService->OnUnlockAll().Subscribe([this] { RefreshState(); });
+  }
+  if (auto* scaled = _scaledTransform.get()) _startScale = scaled->transform().localScale();
+  _phaseChange = FactoryGameConroller::OnChangeGamePhase().Subscribe([this](FactoryGamePhase p) { DisableDecor(p); });
+}
+
+void FactoryPanelPartDecor::SetDecorFragment(FactoryGamePanelDecorFragment* decorFragment) {
+  _decorFragment = decorFragment;
+}
+
+bool FactoryPanelPartDecor::IsAvailable() const { return !_decorsConfig || !_decorsConfig->locked(_decorId); }
+
+void FactoryPanelPartDecor::RefreshState() {
+  if (auto* lock = _lockObject.get()) lock->SetActive(!IsAvailable());
+  SetColliderState(true);
+}
+
+void FactoryPanelPartDecor::DisableDecor(FactoryGamePhase) {
+  _phaseChange.Disconnect();
+  SetColliderState(false);
+}
+
+void FactoryPanelPartDecor::Presed() {
+  // A placed piece can no longer be dragged; a touch on it is a tap.
+  if (_onPlace) return;
+  engine::Vector3 p = transform().localPosition();
+  transform().SetLocalPosition({p.x, p.y, DragZ});  // drawn in front while dragged
+  if (auto* scaled = _scaledTransform.get()) tween::Scale(scaled->transform(), 1.0f, ScaleTime);
+  PlaySfx(PressedSound);
+}
+
+void FactoryPanelPartDecor::Action() {
+  if (!_onPlace || !PhaseWorks()) return;
+  if (auto* panel = Panel()) panel->RaiseRemoveDecor(*this);
+  engine::Destroy(&gameObject());
+  if (auto* fragment = _decorFragment.get()) fragment->UsedDecor();
+}
+
+void FactoryPanelPartDecor::Released() {
+  if (_onPlace) return;
+  PlaySfx(ReleasedSound);
+  if (auto* fragment = _decorFragment.get()) fragment->ReleasedDecor();
+  EndDrag();
+}
+
+void FactoryPanelPartDecor::EndDrag() {
+  SetDragEnabled(false);
+  if (FindTarget()) {
+    OnTargetPlace();
+    return;
+  }
+  // A piece never goes back to its slot: off the cake it is gone.
+  DisableDecor(_gamePhase);
+  engine::Destroy(&gameObject());
+}
+
+bool FactoryPanelPartDecor::FindTarget() const {
+  FactoryGamePanelDecor* panel = Panel();
+  engine::GameObject* target = panel ? panel->_dropTarget.get() : nullptr;
+  if (!target || !PhaseWorks()) return false;
+  for (const auto& hit : engine::Physics::SphereCastAll(transform().position(), TargetSearchRadius, {0, 0, 1}))
+    if (hit.transform().IsChildOf(&target->transform())) return true;
+  return false;
+}
+
+void FactoryPanelPartDecor::OnTargetPlace() {
+  for (auto& off : _onPlaceOffObjects)
+    if (auto* go = off.get()) go->SetActive(false);
+  _onPlace = true;
+  SetColliderState(true);
+  if (auto* box = gameObject().GetComponent<engine::BoxCollider>()) box->SetSize(_onPlaceColliderSize);
+  if (auto* panel = Panel()) panel->RaiseUsedDecor(*this);
+}
+
+bool FactoryPanelPartDecor::PhaseWorks() const {
+  FactoryGameConroller* controller = FactoryGameConroller::Instance();
+  FactoryGamePhaseBehavior* phase = controller ? controller->CurrentPhase() : nullptr;
+  return phase && phase->Phase() == _gamePhase && phase->IsWorking();
+}
+
+FactoryGamePanelDecor* FactoryPanelPartDecor::Panel() const {
+  FactoryGamePanelDecorFragment* fragment = _decorFragment.get();
+  return fragment ? fragment->_panel.get() : nullptr;
+}
+
+void FactoryPanelPartDecor::SetDragEnabled(bool state) {
+  if (auto* drag = gameObject().GetComponent<kit::DragItem>()) drag->SetEnabled(state);
+}
+
+void FactoryPanelPartDecor::PlaySfx(const char* key) {
+  if (auto* sounds = _soundManager.get()) sounds->PlaySfx(key);
+}
+
+}  // namespace factory

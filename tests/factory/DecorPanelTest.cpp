@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/FactoryDecorPanel.h"
+#include "delivery/CakeCount.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "factory/DecorStepData.h"
+#include "factory/DecorsConfigHolder.h"
+#include "factory/FactoryGamePanelController.h"
+#include "factory/FactoryGamePanelDecor.h"
+#include "factory/FactoryGamePanelDecorFragment.h"
+#include "factory/FactoryPanelPartDecor.h"
+#include "physics/Collider.h"
+#include "RunSceneFixture.h"
+
+namespace factory_run_tests {
+namespace {
+
+using factory::FactoryDecorsId;
+using factory::FactoryGamePhase;
+using factory::FactoryGamePhaseState;
+using factory::FactoryPanelPartDecor;
+
+std::shared_ptr<const factory::TaskData> DecorOrder(std::vector<int> decorIds,
+                                                    std::vector<FactoryGamePhase> phases = {FactoryGamePhase::decor}) {
+  factory::TaskData::StepList steps;
+  for (auto p : phases)
+    if (p == FactoryGamePhase::decor)
+      steps.push_back(std::make_shared<factory::DecorStepData>(p, decorIds));
+    else
+      steps.push_back(std::make_shared<factory::BaseStepData>(p));
+  return std::make_shared<factory::TaskData>(std::move(steps), factory::TaskType::ads, -1);
+}
+
+// With no deliveries yet, decor1 to decor4 are open and the rest locked.
+const std::set<FactoryDecorsId> kOpenAtStart{FactoryDecorsId::decor1, FactoryDecorsId::decor2, FactoryDecorsId::decor3,
+                                             FactoryDecorsId::decor4};
+
+class DecorPanelTest : public RunSceneFixture {
+ protected:
+  void LoadDecor(const std::vector<int>& decorIds, const std::vector<FactoryGamePhase>& phaseObjects = {},
+                 std::function<void(engine::SceneBuilder&)> extra = {}) {
+    engine::PlayerPrefs::SetInt(delivery::CakeCount::PrefsKey, 0);
+    std::vector<FactoryGamePhase> order = phaseObjects.empty() ? std::vector{FactoryGamePhase::decor} : phaseObjects;
+    core::StaticData::CurrentTaskData = DecorOrder(decorIds, order);
+    Load(phaseObjects, [this, extra](engine::SceneBuilder& b) {
+      b.AddInstaller([](di::Container& c) {
+        c.Bind<factory::DecorsConfigHolder>().FromResource(factory::DecorsConfigHolder::ResourcePath);
+      });
+      cake = engine::GameObject::Create("Cake");
+      cake->transform().SetLocalPosition({0, 1, 0});
+      cake->AddComponent<engine::BoxCollider>()->SetSize({3, 3, 1});
+      Panel()._dropTarget = cake;
+      if (extra) extra(b);
+    });
+  }
+
+  factory::FactoryGamePanelDecor& Panel() {
+    return *engine::GameObject::Find(content::kFactoryDecorPanelName)->GetComponent<factory::FactoryGamePanelDecor>();
+  }
+  factory::FactoryGamePanelController& Panels() { return *factory::FactoryGamePanelController::Instance(); }
+  factory::FactoryGamePanelDecorFragment& Slot(size_t i) { return *Panel()._panelFragments.at(i); }
+
+  /// The ids the slots show, left to right.
+  std::vector<FactoryDecorsId> SlotIds() {
+    std::vector<FactoryDecorsId> ids;
+    for (auto& f : Panel()._panelFragments) {
+      FactoryPanelPartDecor* piece = f->Decor();
+      ids.push_back(piece ? piece->DecorId() : FactoryDecorsId::none);
+    }
+    return ids;
+  }
+  std::vector<FactoryDecorsId> ActiveIds() {
+    std::vector<FactoryDecorsId> ids;
+    for (const auto& d : Panel().ActiveDecor()) ids.push_back(d.DecorId());
+    return ids;
+  }
+  int Heard(const std::string& line) { return static_cast<int>(std::count(sounds->heard.begin(), sounds->heard.end(), line)); }
+
+  /// Shows the panel and waits until its slide is over.
+  void ShowPanel() {
+    Panels().Show(FactoryGamePhase::decor);
+    Advance(0.6);
+  }
+
+  /// Drags the slot's piece onto the cake; returns the piece.
+  engine::Ref<FactoryPanelPartDecor> DropOnCake(size_t slot) {
+    engine::Ref<FactoryPanelPartDecor> piece = Slot(slot).Decor();
+    EXPECT_TRUE(piece);
+    if (piece) {
+      EXPECT_TRUE(engine::Drag(*world, piece->gameObject(), {0, 1, 0}));
+    }
+    Step();
+    return piece;
+  }
+
+  engine::GameObject* cake = nullptr;
+};
+
+TEST_F(DecorPanelTest, SlotsOfferTheOrderedPiecesFirstThenOpenPiecesAtRandom) {
+  LoadDecor({2, 1});
+  std::set<FactoryDecorsId> drawn;
+  for (int show = 0; show < 20; ++show) {
+    ShowPanel();
+    std::vector<FactoryDecorsId> ids = SlotIds();
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(ids[0], FactoryDecorsId::decor3);
+    EXPECT_EQ(ids[1], FactoryDecorsId::decor2);
+    for (size_t i = 2; i < 4; ++i) {
+      EXPECT_TRUE(kOpenAtStart.count(ids[i])) << "slot " << i << " offers a locked piece";
+      drawn.insert(ids[i]);
+    }
+    EXPECT_EQ(ActiveIds(), ids);
+  }
+  EXPECT_GT(drawn.size(), 1u) << "the random slots always drew the same piece";
+}
+
+TEST_F(DecorPanelTest, AnOrderedPieceThatIsLockedOrMissingDoesNotLeaveAnEmptySlot) {
+  struct Case {
+    const char* what;
+    std::vector<int> order;
+    bool dropDecor5FromPool;
+    std::vector<FactoryDecorsId> firstSlots;
+    bool firstLocked;
+  };
+  const std::vector<Case> cases = {
+      {"a locked ordered piece is offered anyway, showing its lock", {12}, false, {FactoryDecorsId::decor13}, true},
+      {"locked then open", {12, 0}, false, {FactoryDecorsId::decor13, FactoryDecorsId::decor1}, true},
+      {"a piece the pool lacks leaves its slot to the next one", {4, 1}, true, {FactoryDecorsId::decor2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadDecor(c.order);
+    if (c.dropDecor5FromPool)
+      std::erase_if(Panel()._decorData, [](const auto& d) { return d.DecorId() == FactoryDecorsId::decor5; });
+    ShowPanel();
+
+    std::vector<FactoryDecorsId> ids = SlotIds();
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_TRUE(std::equal(c.firstSlots.begin(), c.firstSlots.end(), ids.begin()));
+    for (size_t i = c.firstSlots.size(); i < 4; ++i) EXPECT_TRUE(kOpenAtStart.count(ids[i])) << "slot " << i;
+    EXPECT_EQ(ActiveIds(), ids);
+    engine::GameObject* lock = Slot(0).Decor()->_lockObject.get();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->activeSelf(), c.firstLocked);
+  }
+}
+
+TEST_F(DecorPanelTest, APieceTappedInItsSlotVanishesAndTheSlotRefillsWithoutGrowingThePool) {
+  LoadDecor({0});
+  ShowPanel();
+  const std::vector<factory::FactoryGamePanelDecorData> pool = Panel()._decorData;
+  ASSERT_EQ(pool.size(), 13u);
+
+  for (size_t slot : {0u, 2u, 0u, 3u, 1u}) {
+    engine::Ref<FactoryPanelPartDecor> tapped = Slot(slot).Decor();
+    ASSERT_TRUE(tapped);
+    const int whooshes = Heard("sfx s_comWhoosh");
+    ASSERT_TRUE(engine::Tap(*world, tapped->gameObject()));
+    EXPECT_FALSE(tapped) << "a piece that missed the cake is destroyed";
+    EXPECT_EQ(Heard("sfx s_comWhoosh"), whooshes + 1);
+
+    Advance(0.55);
+    ASSERT_NE(Slot(slot).Decor(), nullptr) << "slot " << slot << " was not refilled";
+    EXPECT_TRUE(kOpenAtStart.count(Slot(slot).Decor()->DecorId()));
+    Advance(0.55);
+    EXPECT_FLOAT_EQ(Slot(slot).transform().localPosition().y, factory::FactoryGamePanelDecor::SlotInY);
+    EXPECT_EQ(Heard("sfx s_comWhoosh"), whooshes + 2);
+
+    EXPECT_EQ(Panel()._decorData, pool) << "the pool keeps each piece once";
+    std::vector<FactoryDecorsId> activeIds = ActiveIds(), shown = SlotIds();
+    std::multiset<FactoryDecorsId> active(activeIds.begin(), activeIds.end());
+    EXPECT_EQ(active, std::multiset<FactoryDecorsId>(shown.begin(), shown.end()));
+  }
+}
+
+TEST_F(DecorPanelTest, ADropOnTheCakeReachesOnlyTheDecorPhaseWhileItWorks) {
+  std::vector<FactoryPanelPartDecor*> used;
+  LoadDecor({0}, {FactoryGamePhase::decor, FactoryGamePhase::pallet}, [this](engine::SceneBuilder&) {
+    phases[0]->enterTime = 1;
+    phases[0]->exitTime = 1;
+    phases[0]->onEnter = [](TestPhase& p) { p.ShowPanel(); };
+  });
+  engine::Connection usedConnection = Panel().OnUsedDecor().Subscribe([&](FactoryPanelPartDecor& piece) {
+    used.push_back(&piece);
+    piece.transform().SetParent(&cake->transform(), true);  // as the phase does
+  });
+  TestPhase& decor = *phases[0];
+  Advance(0.6);
+
+  ASSERT_EQ(decor.State(), FactoryGamePhaseState::Entering);
+  engine::Ref<FactoryPanelPartDecor> early = DropOnCake(0);
+  EXPECT_FALSE(early) << "dropped before the phase works, the piece is gone";
+  EXPECT_TRUE(used.empty());
+
+  ASSERT_TRUE(world->AdvanceUntil([&] { return decor.State() == FactoryGamePhaseState::Working; }, 2));
+  engine::Ref<FactoryPanelPartDecor> placed = DropOnCake(1);
+  ASSERT_TRUE(placed);
+  EXPECT_TRUE(placed->OnPlace());
+  EXPECT_EQ(used, std::vector<FactoryPanelPartDecor*>{placed.get()});
+  EXPECT_EQ(Heard("sfx s_gamebuttonAction"), 2);
+
+  decor.Exit();
+  Advance(0.6);  // slot 1 refilled
+  ASSERT_EQ(decor.State(), FactoryGamePhaseState::Exiting);
+  engine::Ref<FactoryPanelPartDecor> late = DropOnCake(2);
+  EXPECT_FALSE(late);
+  EXPECT_EQ(used.size(), 1u);
+}
+
+TEST_F(DecorPanelTest, APlacedPieceTappedAwayRefillsItsSlotAndIsFrozenOnceThePhaseChanges) {
+  std::vector<FactoryPanelPartDecor*> removed;
+  LoadDecor({0}, {FactoryGamePhase::decor, FactoryGamePhase::pallet}, [](engine::SceneBuilder&) {});
+  engine::Connection usedConnection = Panel().OnUsedDecor().Subscribe(
+      [&](FactoryPanelPartDecor& piece) { piece.transform().SetParent(&cake->transform(), true); });
+  engine::Connection removedConnection =
+      Panel().OnRemoveDecor().Subscribe([&](FactoryPanelPartDecor& piece) { removed.push_back(&piece); });
+  TestPhase& decor = *phases[0];
+  ASSERT_TRUE(world->AdvanceUntil([&] { return decor.IsWorking(); }, 2));
+  decor.ShowPanel();
+  Advance(0.6);
+
+  engine::Ref<FactoryPanelPartDecor> first = DropOnCake(0);
+  ASSERT_TRUE(first);
+  Advance(1.1);  // slot 0 has its next piece
+  engine::Ref<FactoryPanelPartDecor> inSlot = Slot(0).Decor();
+  ASSERT_TRUE(inSlot);
+
+  ASSERT_TRUE(engine::Tap(*world, first->gameObject()));
+  EXPECT_FALSE(first);
+  EXPECT_EQ(removed.size(), 1u);
+  EXPECT_FALSE(inSlot) << "the piece then in its former slot makes way for a new one";
+  Advance(0.55);
+  EXPECT_NE(Slot(0).Decor(), nullptr);
+
+  engine::Ref<FactoryPanelPartDecor> second = DropOnCake(1);
+  ASSERT_TRUE(second);
+  decor.Exit();
+  ASSERT_TRUE(world->AdvanceUntil([&] { return phases[1]->State() != FactoryGamePhaseState::None; }, 3));
+  EXPECT_FALSE(second->Collider()->enabled());
+  engine::Tap(*world, second->gameObject());
+  EXPECT_TRUE(second) << "a frozen piece stays on the cake";
+  EXPECT_EQ(removed.size(), 1u);
+}
+
+}  // namespace
+}  // namespace factory_run_tests
