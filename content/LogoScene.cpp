@@ -1,0 +1,231 @@
+#include "content/LogoScene.h"
+
+#include <string>
+#include <vector>
+
+#include "core/AutoLoader.h"
+#include "di/Container.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "kit/Label.h"
+#include "kit/Sprite.h"
+#include "kit/SpriteAnimator.h"
+#include "kit/UIItem.h"
+#include "media/Animator.h"
+#include "physics/Camera.h"
+#include "physics/Collider.h"
+#include "services/Age/WindowVerifyAge.h"
+#include "services/AgeAcceptButton.h"
+#include "services/AgeInputButton.h"
+#include "services/AgeInputView.h"
+#include "services/AgeNumbersScrollController.h"
+#include "services/AgeResetButton.h"
+#include "services/ButtonAccept.h"
+#include "services/ButtonConsentResult.h"
+#include "services/LogoController.h"
+#include "services/WindowAskForConsent.h"
+#include "services/WindowLogoAnimation.h"
+#include "services/WindowsTermsOfUse.h"
+#include "ui/ILocalizationController.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+using KeypadWindow = services::Logo::DefaultScreens::Age::WindowVerifyAge;
+
+// Shows the text of a key in the current language, refreshed on every language change.
+class KeyLabel : public engine::Behaviour {
+ public:
+  std::string _key;
+
+  void Inject(di::Container& c) override { _localization = c.TryResolve<ui::ILocalizationController>(); }
+  void OnEnable() override {
+    if (_localization)
+      _change = _localization->OnLocalizationChange().Subscribe([this](const std::string&) { Refresh(); });
+    Refresh();
+  }
+  void OnDisable() override { _change.Disconnect(); }
+
+ private:
+  void Refresh() {
+    if (auto* label = gameObject().GetComponent<kit::Label>())
+      label->text = _localization ? _localization->GetText(_key) : _key;
+  }
+
+  ui::ILocalizationController* _localization = nullptr;
+  engine::Connection _change;
+};
+
+GameObject* Child(const std::string& name, Transform* parent, Vector3 pos = {}) {
+  auto* go = GameObject::Create(name, parent);
+  go->transform().SetLocalPosition(pos);
+  return go;
+}
+
+GameObject* Text(const std::string& name, Transform* parent, Vector3 pos, const std::string& key, float size = 0.5f) {
+  auto* go = Child(name, parent, pos);
+  auto* label = go->AddComponent<kit::Label>();
+  label->alignment = kit::TextAlignment::Center;
+  label->fontSize = size;
+  go->AddComponent<KeyLabel>()->_key = key;
+  return go;
+}
+
+// A touch area with a face and a caption: what a child sees and taps.
+template <class B>
+B* Button(const std::string& name, Transform* parent, Vector3 pos, Vector3 size, const std::string& key = {}) {
+  auto* go = Child(name, parent, pos);
+  go->AddComponent<engine::BoxCollider>()->SetSize({size.x, size.y, 1});
+  go->AddComponent<kit::UIItem>();
+  auto* face = go->AddComponent<kit::Sprite>();
+  face->scale = {size.x, size.y, 1};
+  if (!key.empty()) Text(name + "Caption", &go->transform(), {0, 0, -0.1f}, key, size.y * 0.5f);
+  return go->AddComponent<B>();
+}
+
+// The accept and reset keys start unpressable: the keypad's value starts empty.
+template <class B>
+B* StateButton(const std::string& name, Transform* parent, Vector3 pos, const std::string& key) {
+  auto* button = Button<B>(name, parent, pos, {2.2f, 0.9f, 1}, key);
+  GameObject* active = Child("Active", &button->transform());
+  active->AddComponent<kit::Sprite>()->color = {0.3f, 0.8f, 0.3f, 1};
+  active->SetActive(false);
+  GameObject* inactive = Child("Inactive", &button->transform());
+  inactive->AddComponent<kit::Sprite>()->color = {0.6f, 0.6f, 0.6f, 1};
+  button->_active = active;
+  button->_inactive = inactive;
+  button->gameObject().template GetComponent<engine::Collider>()->SetEnabled(false);
+  return button;
+}
+
+services::WindowLogoAnimation* BuildLogoWindow(Transform* parent) {
+  auto* go = Child("LogoWindow", parent);
+  auto* window = go->AddComponent<services::WindowLogoAnimation>();
+  auto* logo = Child("Logo", &go->transform());
+  auto* animator = logo->AddComponent<engine::Animator>();
+  animator->AddState({"Idle", 1.0f, true, ""});
+  animator->AddState({"ShowLogo", 1.5f, false, "Idle"});
+  animator->AddTriggerTransition(services::WindowLogoAnimation::ShowLogoTrigger, "ShowLogo");
+  logo->AddComponent<kit::Sprite>()->scale = {4, 4, 1};
+  auto* circle = Child("Circle", &logo->transform(), {0, 0, 0.1f});
+  circle->AddComponent<kit::Sprite>()->scale = {5, 5, 1};
+  auto* spriteAnimator = circle->AddComponent<kit::SpriteAnimator>();
+  Text("AppName", &logo->transform(), {0, -3, -0.1f}, "Common.AppName", 0.6f);
+  logo->SetActive(false);
+  window->_mainAnimation = animator;
+  window->_spriteAnimation = spriteAnimator;
+  window->_logoDelay = 2.0f;
+  return window;
+}
+
+KeypadWindow* BuildAgeWindow(Transform* parent) {
+  auto* go = Child("AgeWindow", parent);
+  auto* window = go->AddComponent<KeypadWindow>();
+  auto* root = Child("AgeWindowRoot", &go->transform());
+  Text("AgeTitle", &root->transform(), {0, 3, 0}, "FirstRun.Age.Title", 0.6f);
+
+  auto* valueObject = Child("AgeValue", &root->transform(), {0, 1.5f, 0});
+  auto* valueLabel = valueObject->AddComponent<kit::Label>();
+  valueLabel->alignment = kit::TextAlignment::Center;
+  valueLabel->fontSize = 0.8f;
+  auto* view = valueObject->AddComponent<services::AgeInputView>();
+  view->_valueLabel = valueLabel;
+
+  auto* numbers = Child("AgeNumbers", &root->transform(), {0, -0.5f, 0});
+  numbers->AddComponent<services::AgeNumbersScrollController>();
+  for (int digit = 0; digit <= 9; ++digit) {
+    const std::string name = "AgeInputButton" + std::to_string(digit);
+    const float x = (static_cast<float>(digit) - 4.5f) * 1.1f;
+    auto* key = Button<services::AgeInputButton>(name, &numbers->transform(), {x, 0, 0}, {1, 1, 1});
+    auto* caption = Child(name + "Caption", &key->transform(), {0, 0, -0.1f});
+    auto* label = caption->AddComponent<kit::Label>();
+    label->text = std::to_string(digit);
+    label->alignment = kit::TextAlignment::Center;
+    key->_ageInputView = view;
+    key->_number = digit;
+  }
+
+  auto* reset = StateButton<services::AgeResetButton>("AgeResetButton", &root->transform(), {-3, -2.5f, 0},
+                                                      "FirstRun.Age.Reset");
+  reset->_ageInputView = view;
+  auto* accept = StateButton<services::AgeAcceptButton>("AgeAcceptButton", &root->transform(), {3, -2.5f, 0},
+                                                        "FirstRun.Accept");
+  accept->_windowVerifyAge = window;
+
+  root->SetActive(false);
+  window->_window = root;
+  window->_ageInputView = view;
+  window->_ageAcceptButton = accept;
+  return window;
+}
+
+services::WindowAskForConsent* BuildConsentWindow(Transform* parent) {
+  auto* go = Child("ConsentWindow", parent);
+  auto* window = go->AddComponent<services::WindowAskForConsent>();
+  auto* root = Child("ConsentWindowRoot", &go->transform());
+
+  auto* question = Text("ConsentTitle", &root->transform(), {0, 2, 0}, "FirstRun.Consent.Title");
+  auto* yes = Button<services::ButtonConsentResult>("ConsentYesButton", &root->transform(), {-2, -1, 0},
+                                                    {2.2f, 0.9f, 1}, "FirstRun.Consent.Yes");
+  yes->_windowAskForConsent = window;
+  yes->_result = true;
+  auto* no = Button<services::ButtonConsentResult>("ConsentNoButton", &root->transform(), {2, -1, 0},
+                                                   {2.2f, 0.9f, 1}, "FirstRun.Consent.No");
+  no->_windowAskForConsent = window;
+  no->_result = false;
+  window->_startPageObjs = {question, &yes->gameObject(), &no->gameObject()};
+
+  // Each answer page has its own accept button, so the window cannot end unanswered.
+  auto page = [&](const char* name, const char* key) {
+    auto* p = Child(name, &root->transform());
+    Text(std::string(name) + "Text", &p->transform(), {0, 1, 0}, key);
+    auto* accept = Button<services::ButtonAccept>("ConsentAcceptButton", &p->transform(), {0, -2, 0},
+                                                  {2.2f, 0.9f, 1}, "FirstRun.Accept");
+    accept->_logoWindow = window;
+    return p;
+  };
+  window->_agreePageObjs = {page("ConsentAgreePage", "FirstRun.Consent.Agreed")};
+  window->_disagreePageObjs = {page("ConsentDisagreePage", "FirstRun.Consent.Disagreed")};
+  window->_window = root;
+  return window;
+}
+
+services::WindowsTermsOfUse* BuildTermsWindow(Transform* parent) {
+  auto* go = Child("TermsWindow", parent);
+  auto* window = go->AddComponent<services::WindowsTermsOfUse>();
+  auto* root = Child("TermsWindowRoot", &go->transform());
+  Text("TermsTitle", &root->transform(), {0, 3, 0}, "FirstRun.Terms.Title", 0.6f);
+  Text("TermsBody", &root->transform(), {0, 1, 0}, "FirstRun.Terms.Body", 0.4f);
+  auto* accept = Button<services::ButtonAccept>("TermsAcceptButton", &root->transform(), {0, -2.5f, 0},
+                                                {2.2f, 0.9f, 1}, "FirstRun.Accept");
+  accept->_logoWindow = window;
+  window->_window = root;
+  return window;
+}
+
+}  // namespace
+
+void BuildLogoScene(engine::SceneBuilder&) {
+  auto* cameraObject = Child("LogoCamera", nullptr, {0, 0, -10});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->cullingMask = 1u;  // the default layer; popups have their own camera
+
+  auto* windows = Child("FirstRunWindows", nullptr);
+  auto* controller = windows->AddComponent<services::LogoController>();
+  controller->_logoWindows = {
+      BuildLogoWindow(&windows->transform()),
+      BuildAgeWindow(&windows->transform()),
+      BuildConsentWindow(&windows->transform()),
+      BuildTermsWindow(&windows->transform()),
+  };
+
+  auto* loader = Child("AutoLoader", nullptr)->AddComponent<core::AutoLoader>();
+  loader->_logoController = controller;
+}
+
+}  // namespace content

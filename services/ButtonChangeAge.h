@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/AbstractButton.h"
+
+namespace services {
+
+/// Plays the click sound and nothing more.
+class ButtonChangeAge : public ui::AbstractButton {};
+
+}  // namespace services
