@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/GlobalInstaller.h"
 #include "content/Scenes.h"
 #include "di/Container.h"
@@ -47,8 +48,10 @@ int RunGame(const Options& o) {
   auto nextFrame = std::chrono::steady_clock::now();
   int64_t frames = 0;
   const double seconds = o.seconds.value_or(kDefaultRunSeconds);
+  Autoplay autoplay;
   while (!world.quitRequested()) {
     if (o.frames ? frames >= *o.frames : world.time().unscaledTime >= seconds - 1e-9) break;
+    if (o.autoplay) autoplay.Update(world);
     world.Step();
     ++frames;
     if (o.realtime) {

@@ -30,7 +30,7 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
   return "usage: candy-factory [--frames N | --seconds S] [--seed N] [--data-dir DIR] [--resources DIR]\n"
          "                     [--debug-build] [--platform android|ios|editor] [--language CODE]\n"
-         "                     [--realtime] [--trace]\n";
+         "                     [--realtime] [--trace] [--autoplay]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -102,6 +102,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.realtime = true;
     } else if (a == "--trace") {
       o.trace = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {

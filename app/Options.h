@@ -19,6 +19,7 @@ struct Options {
   std::string language;  // empty: the device's
   bool realtime = false;
   bool trace = false;
+  bool autoplay = false;
   bool help = false;
 };
 

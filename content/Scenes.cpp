@@ -1,9 +1,12 @@
 #include "content/Scenes.h"
 
+#include "content/EmptyScenes.h"
 #include "content/FactoryScene.h"
 #include "content/LoadscreenContent.h"
+#include "content/LogoScene.h"
 #include "content/PopupContent.h"
 #include "content/SoundContent.h"
+#include "core/LevelId.h"
 #include "engine/World.h"
 
 namespace content {
@@ -14,11 +17,14 @@ void RegisterContent(engine::World& world) {
   RegisterSoundContent();
 
   // Build order follows the level ids: Logo 0, MainMenu 1, Factory 2, Runner 3, City 10.
-  world.RegisterScene("Logo", [](engine::SceneBuilder&) {});
-  world.RegisterScene("MainMenu", [](engine::SceneBuilder&) {});
+  auto placeholder = [](core::LevelId level) {
+    return [level](engine::SceneBuilder& b) { BuildEmptyScene(b, level); };
+  };
+  world.RegisterScene("Logo", BuildLogoScene);
+  world.RegisterScene("MainMenu", placeholder(core::LevelId::MainMenu));
   world.RegisterScene("Factory", BuildFactoryScene);
-  world.RegisterScene("Runner", [](engine::SceneBuilder&) {});
-  world.RegisterScene("City", [](engine::SceneBuilder&) {});
+  world.RegisterScene("Runner", placeholder(core::LevelId::Runner));
+  world.RegisterScene("City", placeholder(core::LevelId::City));
 }
 
 }  // namespace content

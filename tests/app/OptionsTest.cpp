@@ -7,7 +7,7 @@ namespace {
 TEST(OptionsTest, ReadsEveryOption) {
   std::string error;
   auto o = app::ParseOptions({"--seconds", "2.5", "--seed", "7", "--data-dir", "/tmp/d", "--resources", "/tmp/r",
-                              "--debug-build", "--platform", "ios", "--language", "ar", "--realtime", "--trace"},
+                              "--debug-build", "--platform", "ios", "--language", "ar", "--realtime", "--trace", "--autoplay"},
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(*o->seconds, 2.5);
@@ -15,7 +15,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o->seed, 7u);
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_EQ(o->resourcesDir, "/tmp/r");
-  EXPECT_TRUE(o->debugBuild && o->realtime && o->trace);
+  EXPECT_TRUE(o->debugBuild && o->realtime && o->trace && o->autoplay);
   EXPECT_EQ(o->platform, "ios");
   EXPECT_EQ(o->language, "ar");
 }
