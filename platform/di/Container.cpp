@@ -137,6 +137,12 @@ std::vector<Binding*> Container::InitOrder() {
   return order;
 }
 
+std::vector<std::string> Container::InitializeOrder() {
+  std::vector<std::string> names;
+  for (Binding* b : InitOrder()) names.push_back(b->concreteName);
+  return names;
+}
+
 void Container::Initialize() {
   for (Binding* b : InitOrder()) {
     auto* s = static_cast<IInitializable*>(b->asInit(b->instance));

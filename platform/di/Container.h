@@ -250,6 +250,8 @@ class Container {
   /// Runs the initialise steps in ascending execution order, ties in binding order.
   void Initialize();
   void Tick();
+  /// The concrete types whose initialise steps run, in the order they run (for diagnostics and tests).
+  std::vector<std::string> InitializeOrder();
   /// Dispose steps (reverse initialise order), then frees what the container made.
   void Dispose();
   bool disposed() const { return disposed_; }

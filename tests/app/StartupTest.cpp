@@ -73,3 +73,33 @@ TEST_F(StartupTest, DebugBuildsAddTheOnScreenConsole) {
 }
 
 }  // namespace
+
+#include "ads/AdvertismentController.h"
+#include "core/AppTimeCounterService.h"
+#include "core/DebugService.h"
+#include "core/FactoryGraphicPlatformOveride.h"
+#include "core/GraphicPlatformController.h"
+#include "plexa/MonetizationController.h"
+#include "services/AnalyticsSdkService.h"
+#include "services/AnalyticsUserProperties.h"
+#include "services/BaseEventsSender.h"
+#include "ui/SoundSavedSettings.h"
+#include "ui/VoiceManager.h"
+
+namespace {
+
+TEST_F(StartupTest, InitialiseStepsRunInTheOrderOfTheStartUpTable) {
+  StartApp();
+  // Everything that exists so far shares execution order 0, so binding order decides.
+  const std::vector<std::string> expected = {
+      typeid(core::DebugService).name(),          typeid(core::AppTimeCounterService).name(),
+      typeid(core::GraphicPlatformController).name(), typeid(core::FactoryGraphicPlatformOveride).name(),
+      typeid(ui::SoundSavedSettings).name(),      typeid(ui::VoiceManager).name(),
+      typeid(ads::AdvertismentController).name(), typeid(plexa::MonetizationController).name(),
+      typeid(services::AnalyticsUserProperties).name(), typeid(services::AnalyticsSdkService).name(),
+      typeid(services::BaseEventsSender).name(),
+  };
+  EXPECT_EQ(world->projectContainer().InitializeOrder(), expected);
+}
+
+}  // namespace
