@@ -27,15 +27,8 @@ constexpr const char* kWatchAdsBody =
 class InternetConnectionTest : public testing_support::WorldFixture {
  protected:
   void SetUp() override {
-    engine::Settings::Reset();
     WorldFixture::SetUp();
-    sdk::NativePopup::Reset();
     sdk::NativePopup::SetCallbackMode(sdk::CallbackMode::Inline);
-  }
-  void TearDown() override {
-    WorldFixture::TearDown();
-    sdk::NativePopup::Reset();
-    engine::Settings::Reset();
   }
 
   template <class T = core::InternetConnection>

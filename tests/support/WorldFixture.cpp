@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "sdk/Callbacks.h"
 
 namespace testing_support {
 
@@ -20,6 +21,7 @@ void WorldFixture::SetUp() {
             ("cf-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
   std::filesystem::create_directories(dataDir);
   engine::Log::Clear();
+  sdk::ResetAll();  // the SDK stand-ins are process-wide: every test starts them clean
   MakeWorld();
 }
 
@@ -36,6 +38,7 @@ void WorldFixture::Restart() {
 
 void WorldFixture::TearDown() {
   world.reset();
+  sdk::ResetAll();
   std::error_code ec;
   std::filesystem::remove_all(dataDir, ec);
 }

@@ -16,15 +16,8 @@ using ui::MobileSystemDialogButton;
 class SystemDialogTest : public testing_support::WorldFixture {
  protected:
   void SetUp() override {
-    engine::Settings::Reset();
     WorldFixture::SetUp();
-    sdk::NativePopup::Reset();
     sdk::NativePopup::SetCallbackMode(sdk::CallbackMode::Inline);
-  }
-  void TearDown() override {
-    WorldFixture::TearDown();
-    sdk::NativePopup::Reset();
-    engine::Settings::Reset();
   }
 
   MobileSystemDialog Dialog(std::vector<std::string> labels, bool withDismiss = true) {
