@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AndroidBackButton.h"
 #include "core/AutoLoader.h"
 #include "di/Container.h"
 #include "engine/Event.h"
@@ -226,6 +227,9 @@ void BuildLogoScene(engine::SceneBuilder&) {
 
   auto* loader = Child("AutoLoader", nullptr)->AddComponent<core::AutoLoader>();
   loader->_logoController = controller;
+
+  // The app-wide back-key event lives from the first scene on; it keeps itself across loads.
+  Child("AndroidBackButton", nullptr)->AddComponent<core::AndroidBackButton>();
 }
 
 }  // namespace content

@@ -103,3 +103,21 @@ TEST_F(StartupTest, InitialiseStepsRunInTheOrderOfTheStartUpTable) {
 }
 
 }  // namespace
+
+#include "core/AndroidBackButton.h"
+
+namespace {
+
+TEST_F(StartupTest, TheAppWideBackKeyEventOutlivesTheLogoScene) {
+  StartApp();
+  world->LoadScene("City");
+  Step();
+  ASSERT_EQ(world->activeScene()->name(), "City");
+  // The one the first scene placed, not one made on demand.
+  auto* placed = engine::GameObject::Find("AndroidBackButton");
+  ASSERT_NE(placed, nullptr);
+  EXPECT_TRUE(placed->persistent());
+  EXPECT_EQ(core::AndroidBackButton::Instance(), placed->GetComponent<core::AndroidBackButton>());
+}
+
+}  // namespace
