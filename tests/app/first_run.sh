@@ -2,7 +2,8 @@
 # A newcomer's two runs: the first answers the first-run windows and reaches the city,
 # the second (same data folder) shows only the logo before the city.
 set -eu
-game="$1"; data="$2"; resources="$3"
+game="$1"; data="$2.$$"; resources="$3"
+trap 'rm -rf "$data"' EXIT
 rm -rf "$data"
 first=$("$game" --autoplay --seconds 30 --trace --data-dir "$data" --resources "$resources")
 echo "$first" | grep -q "autoplay tap AgeAcceptButton" || { echo "first run: the age was not answered"; echo "$first"; exit 1; }
