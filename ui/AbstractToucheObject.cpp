@@ -2,12 +2,16 @@
 
 #include "engine/GameObject.h"
 #include "kit/DragItem.h"
+#include "kit/PressEffectItem.h"
 #include "kit/UIItem.h"
 #include "physics/Collider.h"
 
 namespace ui {
 
 void AbstractToucheObject::Awake() {
+  _tweenItems.clear();
+  for (kit::PressEffectItem* item : gameObject().GetComponentsInChildren<kit::PressEffectItem>(true))
+    _tweenItems.emplace_back(item);
   _dragItems.clear();
   for (kit::DragItem* drag : gameObject().GetComponentsInChildren<kit::DragItem>(true)) _dragItems.emplace_back(drag);
   _uiItem = gameObject().GetComponent<kit::UIItem>();
@@ -34,6 +38,8 @@ void AbstractToucheObject::SetColliderState(bool state) {
 
 void AbstractToucheObject::SetAvailability(bool state) {
   _availability = state;
+  for (auto& tweenItem : _tweenItems)
+    if (kit::PressEffectItem* t = tweenItem.get()) t->SetEnabled(state);
   for (auto& drag : _dragItems)
     if (kit::DragItem* d = drag.get()) d->SetEnabled(state);
 }

@@ -11,6 +11,7 @@ class Collider;
 namespace kit {
 class UIItem;
 class DragItem;
+class PressEffectItem;
 }  // namespace kit
 
 namespace ui {
@@ -29,7 +30,8 @@ class AbstractToucheObject : public engine::Behaviour {
   engine::Collider* Collider();
   /// Makes the target touchable or not without changing its availability.
   void SetColliderState(bool state);
-  /// While false the three touch hooks do nothing; the drag items follow the same switch.
+  /// While false the three touch hooks do nothing; the press-effect and drag items
+  /// of the object and its children follow the same switch.
   void SetAvailability(bool state);
   bool Availability() const { return _availability; }
 
@@ -46,6 +48,7 @@ class AbstractToucheObject : public engine::Behaviour {
   void OnRelease();
 
   engine::Ref<kit::UIItem> _uiItem;
+  std::vector<engine::Ref<kit::PressEffectItem>> _tweenItems;
   std::vector<engine::Ref<kit::DragItem>> _dragItems;
   bool _availability = true;
   engine::Ref<engine::Collider> _collider;
