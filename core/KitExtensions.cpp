@@ -2,24 +2,17 @@
 
 #include "kit/Sprite.h"
 #include "kit/TextMesh.h"
+#include "core/LinearFade.h"
 #include "kit/Tweens.h"
 
 namespace core {
-
-namespace {
-tween::Tween Finish(tween::Tween t, std::function<void()> cb) {
-  t.SetEase(tween::Ease::Linear);
-  if (cb) t.OnComplete(std::move(cb));
-  return t;
-}
-}  // namespace
 
 tween::Tween KitExtensions::SetAlpha(kit::Sprite& sprite, float alpha, float time, std::function<void()> cb) {
   if (time <= 0) {
     sprite.SetAlpha(alpha);
     return {};
   }
-  return Finish(kit::AlphaTo(sprite, alpha, time), std::move(cb));
+  return LinearFade(kit::AlphaTo(sprite, alpha, time), std::move(cb));
 }
 
 tween::Tween KitExtensions::SetAlpha(kit::TextMesh& mesh, float alpha, float time, std::function<void()> cb) {
@@ -27,7 +20,7 @@ tween::Tween KitExtensions::SetAlpha(kit::TextMesh& mesh, float alpha, float tim
     mesh.SetAlpha(alpha);
     return {};
   }
-  return Finish(kit::AlphaTo(mesh, alpha, time), std::move(cb));
+  return LinearFade(kit::AlphaTo(mesh, alpha, time), std::move(cb));
 }
 
 tween::Tween KitExtensions::SetColor(kit::Sprite& sprite, engine::Color color, float time, std::function<void()> cb) {
@@ -35,7 +28,7 @@ tween::Tween KitExtensions::SetColor(kit::Sprite& sprite, engine::Color color, f
     sprite.color = color;
     return {};
   }
-  return Finish(kit::ColorTo(sprite, color, time), std::move(cb));
+  return LinearFade(kit::ColorTo(sprite, color, time), std::move(cb));
 }
 
 tween::Tween KitExtensions::SetColor(kit::TextMesh& mesh, engine::Color color, float time, std::function<void()> cb) {
@@ -43,7 +36,7 @@ tween::Tween KitExtensions::SetColor(kit::TextMesh& mesh, engine::Color color, f
     mesh.color = color;
     return {};
   }
-  return Finish(kit::ColorTo(mesh, color, time), std::move(cb));
+  return LinearFade(kit::ColorTo(mesh, color, time), std::move(cb));
 }
 
 }  // namespace core

@@ -1,17 +1,10 @@
 #include "core/RichTextExtensions.h"
 
 #include "kit/Label.h"
+#include "core/LinearFade.h"
 #include "kit/Tweens.h"
 
 namespace core {
-
-namespace {
-tween::Tween Finish(tween::Tween t, std::function<void()> cb) {
-  t.SetEase(tween::Ease::Linear);
-  if (cb) t.OnComplete(std::move(cb));
-  return t;
-}
-}  // namespace
 
 tween::Tween RichTextExtensions::SetAlpha(kit::Label& label, float alpha, float time, std::function<void()> cb) {
   if (time <= 0) {
@@ -19,7 +12,7 @@ tween::Tween RichTextExtensions::SetAlpha(kit::Label& label, float alpha, float 
     if (cb) cb();
     return {};
   }
-  return Finish(kit::AlphaTo(label, alpha, time), std::move(cb));
+  return LinearFade(kit::AlphaTo(label, alpha, time), std::move(cb));
 }
 
 tween::Tween RichTextExtensions::SetColor(kit::Label& label, engine::Color color, float time, std::function<void()> cb) {
@@ -28,7 +21,7 @@ tween::Tween RichTextExtensions::SetColor(kit::Label& label, engine::Color color
     if (cb) cb();
     return {};
   }
-  return Finish(kit::ColorTo(label, color, time), std::move(cb));
+  return LinearFade(kit::ColorTo(label, color, time), std::move(cb));
 }
 
 tween::Tween RichTextExtensions::SetMaxVisibleCharacters(kit::Label& label, int count, float time,
@@ -38,7 +31,7 @@ tween::Tween RichTextExtensions::SetMaxVisibleCharacters(kit::Label& label, int 
     if (cb) cb();
     return {};
   }
-  return Finish(kit::MaxVisibleCharactersTo(label, count, time), std::move(cb));
+  return LinearFade(kit::MaxVisibleCharactersTo(label, count, time), std::move(cb));
 }
 
 tween::Sequence RichTextExtensions::SetGradientColor(kit::Label& label, const std::vector<GradientColorKey>& gradient,

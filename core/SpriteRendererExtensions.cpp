@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "core/LinearFade.h"
 #include "engine/SpriteRenderer.h"
 
 namespace core {
@@ -11,9 +12,8 @@ namespace core {
 namespace {
 // The renderer is the target, so killing its tweens or destroying it ends them.
 tween::Tween Finish(tween::Tween t, engine::SpriteRenderer* target, std::function<void()> cb) {
-  t.SetTarget(target).SetEase(tween::Ease::Linear);
-  if (cb) t.OnComplete(std::move(cb));
-  return t;
+  t.SetTarget(target);  // a destroyed renderer ends its fade silently
+  return LinearFade(std::move(t), std::move(cb));
 }
 }  // namespace
 
