@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "support/WorldFixture.h"
+#include "UniversalSpriteContract.h"
 #include "ui/SpriteRendererUniversalSprite.h"
 
 namespace {
@@ -27,25 +28,7 @@ class SpriteRendererUniversalSpriteTest : public testing_support::WorldFixture {
 };
 
 TEST_F(SpriteRendererUniversalSpriteTest, AlphaAndColourFadeOverTimeOrSetAtOnce) {
-  universal->Color(engine::Color{0.2f, 0.4f, 0.6f, 1});
-  tween::Tween fade = universal->SetAlpha(0.7f, 0.2f);
-  ASSERT_TRUE(fade);
-  Advance(0.1);
-  EXPECT_GT(universal->Color().a, 0.7f);
-  EXPECT_LT(universal->Color().a, 1.0f);
-  Advance(0.15);
-  EXPECT_FLOAT_EQ(renderer->color.a, 0.7f);
-  EXPECT_FLOAT_EQ(renderer->color.g, 0.4f) << "a fade keeps the tint";
-  EXPECT_FALSE(fade.IsActive());
-
-  EXPECT_FALSE(universal->SetAlpha(0, 0));
-  EXPECT_FLOAT_EQ(renderer->color.a, 0);
-
-  EXPECT_FALSE(universal->SetColor(engine::Color::black(), 0));
-  EXPECT_EQ(universal->Color(), engine::Color::black());
-  ASSERT_TRUE(universal->SetColor(engine::Color::white(), 0.2f));
-  Advance(0.25);
-  EXPECT_EQ(renderer->color, engine::Color::white());
+  testing_support::ExpectUniversalSpriteFades(*world, *universal, [this] { return renderer->color; });
 }
 
 TEST_F(SpriteRendererUniversalSpriteTest, SpriteSwitchesOnlyToAListedExactName) {
