@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/IContentService.h"
-#include "delivery/CakeCount.h"
+#include "core/CakeCount.h"
 #include "di/Container.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
