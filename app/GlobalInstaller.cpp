@@ -15,7 +15,7 @@
 #include "core/DeviceUniqueIdentifierTest.h"
 #include "core/FactoryGraphicPlatformOveride.h"
 #include "core/GraphicPlatformController.h"
-#include "core/InternetConnection.h"
+#include "ui/InternetConnection.h"
 #include "core/InternetConnectionInstaller.h"
 #include "core/LevelChanger.h"
 #include "core/LevelChangerInstaller.h"
@@ -62,7 +62,7 @@ void CommonSubmoduleInstaller::Install(di::Container& c) {
 void GlobalInstaller::InstallCommon(di::Container& c) {
   CommonSubmoduleInstaller::Install(c);
   c.BindInterfacesAndSelfTo<core::FactoryGraphicPlatformOveride>().AsSingle();
-  core::InternetConnectionInstaller<core::InternetConnection>::Install(c);
+  core::InternetConnectionInstaller<ui::InternetConnection>::Install(c);
 }
 
 void GlobalInstaller::InstallLevelChanger(di::Container& c) {

@@ -4,11 +4,11 @@
 #include "core/PlatformsAtlasData.h"
 #include "di/Container.h"
 #include "engine/Resources.h"
-#include "plexa/IAssetBundleHolder.h"
+#include "core/IAssetBundleHolder.h"
 
 namespace core {
 
-void PlatformsAtlasesHolder::Inject(di::Container& c) { _assetBundleHolder = c.TryResolve<plexa::IAssetBundleHolder>(); }
+void PlatformsAtlasesHolder::Inject(di::Container& c) { _assetBundleHolder = c.TryResolve<core::IAssetBundleHolder>(); }
 
 std::shared_ptr<const kit::SpriteCollection> PlatformsAtlasesHolder::GetSpriteAtlas(GraphicPlatform graphicPlatform,
                                                                                   const std::string& atlasName) const {

@@ -4,11 +4,11 @@
 
 #include "di/Container.h"
 #include "services/AbstractAnalyticsUserProperty.h"
-#include "services/IAnalyticsUserProperties.h"
+#include "core/IAnalyticsUserProperties.h"
 
 namespace services {
 
-using AnalyticsUserPropertiesTable = std::map<AnalyticsUserPropertyId, std::unique_ptr<AbstractAnalyticsUserProperty>>;
+using AnalyticsUserPropertiesTable = std::map<core::AnalyticsUserPropertyId, std::unique_ptr<AbstractAnalyticsUserProperty>>;
 
 /// Makes the seven user properties, each injected by the container and started.
 class AnalyticsUserPropertiesFactory {

@@ -9,7 +9,7 @@
 #include "di/Container.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
-#include "plexa/IAssetBundleHolder.h"
+#include "core/IAssetBundleHolder.h"
 #include "ui/ILocalizationController.h"
 #include "ui/SoundSavedSettings.h"
 
@@ -44,7 +44,7 @@ void SoundManager::Inject(di::Container& c) {
   _localizationController = c.TryResolve<ILocalizationController>();
   _levelChanger = c.TryResolve<core::LevelChanger>();
   _savedSettings = c.TryResolve<SoundSavedSettings>();
-  _assetBundlesHolder = c.TryResolve<plexa::IAssetBundleHolder>();
+  _assetBundlesHolder = c.TryResolve<core::IAssetBundleHolder>();
 }
 
 void SoundManager::Awake() {

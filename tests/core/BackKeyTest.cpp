@@ -5,7 +5,7 @@
 #include "content/EmptyScenes.h"
 #include "content/LoadscreenContent.h"
 #include "content/PopupContent.h"
-#include "core/BackButtonController.h"
+#include "ui/BackButtonController.h"
 #include "core/DebugService.h"
 #include "core/IBackButtonListiner.h"
 #include "core/LevelChangerInstaller.h"

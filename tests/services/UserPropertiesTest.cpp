@@ -5,18 +5,18 @@
 #include "engine/Prefs.h"
 #include "sdk/DeviceLocale.h"
 #include "services/AnalyticsFixture.h"
-#include "services/IAnalyticsUserProperties.h"
+#include "core/IAnalyticsUserProperties.h"
 
 namespace {
 
 using ads::AdType;
-using services::AnalyticsUserPropertyId;
+using core::AnalyticsUserPropertyId;
 
 class UserPropertiesTest : public testing_support::AnalyticsFixture {
  protected:
   static std::optional<std::string> Value(const char* name) { return sdk::Analytics::UserPropertyValue(name); }
-  services::IAnalyticsUserProperties& registry() {
-    return world->projectContainer().Resolve<services::IAnalyticsUserProperties>();
+  core::IAnalyticsUserProperties& registry() {
+    return world->projectContainer().Resolve<core::IAnalyticsUserProperties>();
   }
 };
 

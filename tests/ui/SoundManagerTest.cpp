@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
-#include "plexa/IAssetBundleHolder.h"
+#include "core/IAssetBundleHolder.h"
 #include "SoundTestFixture.h"
 
 namespace {
@@ -283,7 +283,7 @@ TEST_F(SoundManagerTest, ARowOfVolumeZeroPlaysSilentlyAndFadesOut) {
 }
 
 /// Counts what the voice bundle is asked for; every path has a clip.
-class CountingBundles : public plexa::IAssetBundleHolder {
+class CountingBundles : public core::IAssetBundleHolder {
  public:
   std::shared_ptr<engine::AudioClip> LoadAudioClip(const std::string& path) override {
     ++loads[path];
@@ -303,7 +303,7 @@ TEST_F(SoundManagerTest, SceneLoadsPreloadTheirRowsAndTrimTheOthers) {
   CountingBundles bundles;
   world->BuildProjectContainer([&](di::Container& c) {
     c.BindInstance<ui::ILocalizationController>(&localization);
-    c.BindInstance<plexa::IAssetBundleHolder>(&bundles);
+    c.BindInstance<core::IAssetBundleHolder>(&bundles);
     c.Bind<core::LevelChanger>().AsSingle();
     ui::SoundInstaller::Install(c);
   });
