@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "ui/BackButtonInstaller.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "kit/Sprite.h"
 #include "kit/UIItem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
-#include "ui/CloseAppButton.h"
+#include "ui/BackButtonInstaller.h"
 #include "ui/BackButtonInstallerFixed.h"
+#include "ui/CloseAppButton.h"
 #include "ui/CommonPopupInstaller.h"
 #include "ui/LevelChangerButton.h"
 

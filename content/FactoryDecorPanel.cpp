@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "factory/AppCommonData.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "factory/AppCommonData.h"
 #include "factory/FactoryGamePanel.h"
 #include "factory/FactoryGamePanelController.h"
 #include "factory/FactoryGamePanelDecor.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/AndroidBackButton.h"
-#include "services/AutoLoader.h"
 #include "di/Container.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -22,6 +21,7 @@
 #include "services/AgeInputView.h"
 #include "services/AgeNumbersScrollController.h"
 #include "services/AgeResetButton.h"
+#include "services/AutoLoader.h"
 #include "services/ButtonAccept.h"
 #include "services/ButtonConsentResult.h"
 #include "services/LogoController.h"

@@ -1,10 +1,10 @@
 #include "core/PlatformsAtlasesHolder.h"
 
 #include "core/GraphicPlatformUtils.h"
+#include "core/IAssetBundleHolder.h"
 #include "core/PlatformsAtlasData.h"
 #include "di/Container.h"
 #include "engine/Resources.h"
-#include "core/IAssetBundleHolder.h"
 
 namespace core {
 

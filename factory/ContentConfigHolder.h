@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/IContentService.h"
 #include "core/CakeCount.h"
+#include "core/IContentService.h"
 #include "di/Container.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"

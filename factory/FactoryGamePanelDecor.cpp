@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "factory/StaticData.h"
 #include "di/Container.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "factory/DecorStepData.h"
 #include "factory/DecorsConfigHolder.h"
+#include "factory/StaticData.h"
 #include "factory/TaskData.h"
 #include "tween/Tween.h"
 #include "ui/SoundManager.h"

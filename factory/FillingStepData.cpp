@@ -1,7 +1,7 @@
 #include "factory/FillingStepData.h"
 
-#include "factory/AppCommonData.h"
 #include "engine/Random.h"
+#include "factory/AppCommonData.h"
 #include "factory/StepContentDraw.h"
 #include "factory/StepText.h"
 

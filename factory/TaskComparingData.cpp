@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "factory/AppCommonData.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "factory/AppCommonData.h"
 #include "factory/DoughColorStepData.h"
 #include "factory/DoughFormStepData.h"
 #include "factory/FillingStepData.h"

@@ -1,10 +1,10 @@
 #pragma once
 #include <string_view>
 
+#include "core/IAnalyticsUserProperties.h"
 #include "core/IDebugService.h"
 #include "di/Container.h"
 #include "services/IAnalyticsService.h"
-#include "core/IAnalyticsUserProperties.h"
 
 namespace services {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
+#include "core/IAnalyticsUserProperties.h"
 #include "di/Container.h"
 #include "di/Lifecycle.h"
 #include "engine/Event.h"
 #include "services/AnalyticsUserPropertiesFactory.h"
-#include "core/IAnalyticsUserProperties.h"
 
 namespace services {
 

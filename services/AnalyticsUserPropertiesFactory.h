@@ -2,9 +2,9 @@
 #include <map>
 #include <memory>
 
+#include "core/IAnalyticsUserProperties.h"
 #include "di/Container.h"
 #include "services/AbstractAnalyticsUserProperty.h"
-#include "core/IAnalyticsUserProperties.h"
 
 namespace services {
 

@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "core/IAnalyticsUserProperties.h"
 #include "di/Lifecycle.h"
 #include "services/AnalyticsUserPropertyIdText.h"
-#include "core/IAnalyticsUserProperties.h"
 #include "services/IVersionHolder.h"
 
 namespace services {

@@ -1,9 +1,9 @@
 #pragma once
-#include "ui/BackButtonController.h"
-#include "ui/GameplayBackButtonController.h"
 #include "di/Container.h"
 #include "engine/Object.h"
 #include "kit/UIItem.h"
+#include "ui/BackButtonController.h"
+#include "ui/GameplayBackButtonController.h"
 
 namespace ui {
 

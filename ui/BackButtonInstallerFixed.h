@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/BackButtonInstaller.h"
 #include "ui/BackButtonControllerFixed.h"
+#include "ui/BackButtonInstaller.h"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
+#include "core/IAnalyticsUserProperties.h"
 #include "core/SerializedPrefsBool.h"
 #include "core/SerializedPrefsString.h"
 #include "di/Container.h"
 #include "engine/Event.h"
-#include "core/IAnalyticsUserProperties.h"
 #include "ui/AppLanguageDefinition.h"
 #include "ui/ILocalizationController.h"
 #include "ui/LocalizationLanguage.h"

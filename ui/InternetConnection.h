@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/IInternetConnection.h"
-#include "ui/ISystemDialogService.h"
 #include "ui/ILocalizationController.h"
+#include "ui/ISystemDialogService.h"
 
 namespace di {
 class Container;

@@ -5,11 +5,11 @@
 
 #include "audio/AudioClip.h"
 #include "audio/AudioMixer.h"
+#include "core/IAssetBundleHolder.h"
 #include "core/LevelChanger.h"
 #include "di/Container.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
-#include "core/IAssetBundleHolder.h"
 #include "ui/ILocalizationController.h"
 #include "ui/SoundSavedSettings.h"
 

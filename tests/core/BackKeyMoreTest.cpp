@@ -5,9 +5,7 @@
 
 #include "content/LoadscreenContent.h"
 #include "content/PopupContent.h"
-#include "ui/BackButtonInstaller.h"
 #include "core/DebugService.h"
-#include "ui/GameplayBackButtonController.h"
 #include "core/LevelChangerInstaller.h"
 #include "core/LoadscreenManager.h"
 #include "di/Container.h"
@@ -19,7 +17,9 @@
 #include "physics/Collider.h"
 #include "physics/InputDriver.h"
 #include "support/WorldFixture.h"
+#include "ui/BackButtonInstaller.h"
 #include "ui/CommonPopupInstaller.h"
+#include "ui/GameplayBackButtonController.h"
 #include "ui/PopupManager.h"
 
 namespace {

@@ -2,16 +2,16 @@
 
 #include <filesystem>
 
-#include "factory/AppCommonData.h"
 #include "core/FreemiumContentService.h"
-#include "factory/StaticData.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "factory/AppCommonData.h"
 #include "factory/ColorsConfigHolder.h"
 #include "factory/DecorsConfigHolder.h"
 #include "factory/FormsConfigHolder.h"
+#include "factory/StaticData.h"
 #include "factory/StrewsConfigHolder.h"
 #include "support/WorldFixture.h"
 

@@ -10,13 +10,13 @@
 #include "core/FactoryGraphicPlatformOveride.h"
 #include "core/GraphicPlatformController.h"
 #include "core/GraphicPlatformUtils.h"
+#include "core/IAssetBundleHolder.h"
 #include "core/PlatformsAtlasesHolder.h"
 #include "core/SpriteAtlasRequests.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "kit/AssetPlatform.h"
-#include "core/IAssetBundleHolder.h"
 #include "support/WorldFixture.h"
 
 namespace {

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "core/DebugService.h"
-#include "ui/EditorInternetConnection.h"
-#include "ui/InternetConnection.h"
 #include "core/InternetConnectionInstaller.h"
 #include "di/Container.h"
 #include "engine/Application.h"
@@ -13,7 +11,9 @@
 #include "sdk/NativePopup.h"
 #include "support/WorldFixture.h"
 #include "ui/AndroidSystemDialogService.h"
+#include "ui/EditorInternetConnection.h"
 #include "ui/GoogleSheetsLocalizationController.h"
+#include "ui/InternetConnection.h"
 #include "ui/LocalizationInstaller.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/IContentService.h"
+#include "FactoryContentFixture.h"
 #include "core/CakeCount.h"
+#include "core/IContentService.h"
 #include "di/Container.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "FactoryContentFixture.h"
 
 namespace {
 

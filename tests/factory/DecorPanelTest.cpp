@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RunSceneFixture.h"
 #include "content/FactoryDecorPanel.h"
 #include "core/CakeCount.h"
 #include "engine/GameObject.h"
@@ -16,7 +17,6 @@
 #include "factory/FactoryGamePanelDecorFragment.h"
 #include "factory/FactoryPanelPartDecor.h"
 #include "physics/Collider.h"
-#include "RunSceneFixture.h"
 
 namespace factory_run_tests {
 namespace {

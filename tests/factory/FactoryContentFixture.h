@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "core/ContentServiceInstaller.h"
 #include "core/CakeCount.h"
+#include "core/ContentServiceInstaller.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/Prefs.h"

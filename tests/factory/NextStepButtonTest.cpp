@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "RunSceneFixture.h"
 #include "engine/Prefs.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
-#include "RunSceneFixture.h"
 
 namespace factory_run_tests {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "RunSceneFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "factory/FactoryGamePanelColor.h"
 #include "factory/FactoryGamePanelController.h"
 #include "physics/Collider.h"
-#include "RunSceneFixture.h"
 
 namespace factory_run_tests {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "RunSceneFixture.h"
 #include "engine/Prefs.h"
 #include "factory/FactoryGameConroller.h"
 #include "kit/Sprite.h"
-#include "RunSceneFixture.h"
 
 namespace factory_run_tests {
 namespace {

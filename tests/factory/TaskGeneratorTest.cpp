@@ -2,10 +2,11 @@
 
 #include <set>
 
-#include "factory/AppCommonData.h"
+#include "FactoryContentFixture.h"
 #include "core/EnumUtil.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "factory/AppCommonData.h"
 #include "factory/DecorStepData.h"
 #include "factory/DoughColorStepData.h"
 #include "factory/DoughFormStepData.h"
@@ -13,7 +14,6 @@
 #include "factory/GlazeStepData.h"
 #include "factory/StrewStepData.h"
 #include "factory/TaskGenerator.h"
-#include "FactoryContentFixture.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/IAnalyticsUserProperties.h"
 #include "engine/Prefs.h"
 #include "sdk/DeviceLocale.h"
 #include "services/AnalyticsFixture.h"
-#include "core/IAnalyticsUserProperties.h"
 
 namespace {
 

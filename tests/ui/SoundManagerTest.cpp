@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "SoundTestFixture.h"
 #include "audio/AudioClip.h"
+#include "core/IAssetBundleHolder.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
-#include "core/IAssetBundleHolder.h"
-#include "SoundTestFixture.h"
 
 namespace {
 
