@@ -42,6 +42,18 @@ constexpr const char* kTunedFullscreenPath = "Popups/Test/TunedFullscreen";
 constexpr const char* kTunedWindowPath = "Popups/Test/TunedWindow";
 constexpr const char* kGreetingPath = "Popups/Test/GreetingWindow";
 
+constexpr const char* kAskingPath = "Popups/Test/AskingWindow";
+
+// A window whose question stays open until the test answers it.
+class AskingWindow : public ui::PopupScreenWindowWithCloseConfirmation {
+ public:
+  void AskToClosePopup(Action onSuccess, Action onFailed) override {
+    yes = std::move(onSuccess);
+    no = std::move(onFailed);
+  }
+  Action yes, no;
+};
+
 struct Greeting {
   std::string text;
 };
@@ -104,7 +116,8 @@ class PopupTest : public testing_support::WorldFixture {
       { "PopupId": "PopupEndGame", "ResourcesPath": "Popups/Test/RefuseWindow" },
       { "PopupId": "PopupEndRunner", "ResourcesPath": "Popups/Test/TunedFullscreen" },
       { "PopupId": "PopupSetting", "ResourcesPath": "Popups/Test/TunedWindow" },
-      { "PopupId": "Languages", "ResourcesPath": "Popups/Test/GreetingWindow" }
+      { "PopupId": "Languages", "ResourcesPath": "Popups/Test/GreetingWindow" },
+      { "PopupId": "PopupParentControlAge", "ResourcesPath": "Popups/Test/AskingWindow" }
     ])";
     settings.resourceRoots = {res};
 
@@ -116,6 +129,7 @@ class PopupTest : public testing_support::WorldFixture {
                                 engine::Template{"Confirm", WindowWith<ui::PopupScreenWindowWithCloseConfirmation>});
     engine::Templates::Register(kRefusePath, engine::Template{"Refuse", WindowWith<RefusingWindow>});
     engine::Templates::Register(kGreetingPath, engine::Template{"Greeting", WindowWith<GreetingWindow>});
+    engine::Templates::Register(kAskingPath, engine::Template{"Asking", WindowWith<AskingWindow>});
     // Background authored at half alpha; camera fits that differ by aspect class.
     engine::Templates::Register(
         kTunedFullscreenPath, Tuned(content::kGenericFullscreenPopupPath, [](engine::GameObject& go) {
@@ -367,6 +381,36 @@ TEST_F(PopupTest, APopupAskedForWhileTheTopOneClosesOpensOnceItHasGone) {
   Advance(1.5);
   EXPECT_EQ(log, Lines{});
   EXPECT_FALSE(manager->IsAnyPopupsOpened());
+}
+
+TEST_F(PopupTest, APopupAskedForDuringACloseQuestionOpensWhateverTheAnswer) {
+  for (bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "closed" : "kept");
+    manager->ShowPopup(PopupId::PopupParentControlAge);
+    Advance(0.5);
+    auto* asking = dynamic_cast<AskingWindow*>(Top());
+    ASSERT_NE(asking, nullptr);
+    manager->ClosePopup();
+    manager->ShowPopup(PopupId::PeopleTablet, Mark("tablet shown"));
+    log.clear();
+    Advance(0.5);
+    EXPECT_EQ(log, Lines{}) << "nothing opens while the question is open";
+    (yes ? asking->yes : asking->no)();
+    Advance(1.5);
+    if (yes)
+      EXPECT_EQ(log, (Lines{"close PopupParentControlAge top none", "show PeopleTablet top PeopleTablet", "tablet shown"}));
+    else
+      EXPECT_EQ(log, (Lines{"show PeopleTablet top PeopleTablet", "hide PopupParentControlAge top PeopleTablet",
+                            "tablet shown"}));
+    EXPECT_EQ(manager->LastPopupId(), PopupId::PeopleTablet);
+    EXPECT_EQ(manager->Popups().size(), yes ? 1u : 2u);
+    EXPECT_TRUE(InputOn());
+    while (manager->IsAnyPopupsOpened()) {
+      manager->ClosePopup();
+      if (Top() == asking) asking->yes();
+      Advance(1.0);
+    }
+  }
 }
 
 TEST_F(PopupTest, AnIdThatCannotOpenChangesNothing) {
