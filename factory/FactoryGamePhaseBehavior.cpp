@@ -3,6 +3,7 @@
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanelController.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
+#include "factory/StaticData.h"
 
 namespace factory {
 
@@ -59,6 +60,16 @@ engine::Routine FactoryGamePhaseBehavior::ExitRoutine() {
 
 void FactoryGamePhaseBehavior::HideGuide() {
   // The guide character (CharacterTobbin) is hidden here once the scene has one.
+}
+
+std::shared_ptr<const TaskData> FactoryGamePhaseBehavior::CurrentOrder() { return StaticData::CurrentTaskData; }
+
+void FactoryGamePhaseBehavior::ShowGuide(bool showBubble) {
+  (void)showBubble;
+}
+
+void FactoryGamePhaseBehavior::SetGuideReaction(bool right) {
+  (void)right;
 }
 
 void FactoryGamePhaseBehavior::ShowPanel() {
