@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "content/ContentObjects.h"
 #include "content/FactoryDecorPanel.h"
 #include "di/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "factory/FactoryCake.h"
 #include "factory/FactoryConveyor.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanel.h"
@@ -114,6 +116,21 @@ void MakePanels(GameObject* gui, factory::FactoryGoToNextPhaseButton* nextButton
   AddDecorPanel(*go, *controller);
 }
 
+void MakeCake() {
+  // The dough root holds the dough piece and, until a form is chosen, the cake itself; the
+  // form goes under the root and the cake under the form, so the root is never inside the cake.
+  GameObject* root = Make(kFactoryDoughRootName, nullptr, {0, -1.2f, 0});
+  GameObject* piece = Make("DoughPiece", root);
+  kit::Sprite* dough = MakeSprite("Dough", &piece->transform());
+  kit::Sprite* shade = MakeSprite("DoughShade", &piece->transform(), {0, -0.1f, -0.01f});
+  GameObject* go = Make(kFactoryCakeName, root);
+  go->AddComponent<engine::BoxCollider>()->SetSize({3, 2, 1});
+  auto* cake = go->AddComponent<factory::FactoryCake>();
+  cake->_doughSprites = {dough, shade};
+  cake->_doughRootTransform = root;
+  cake->_doughPiece = piece;
+}
+
 }  // namespace
 
 void BuildFactoryScene(engine::SceneBuilder& builder) {
@@ -123,6 +140,7 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   input->AddComponent<factory::FactoryInputController>()->_mainCamera = camera;
 
   MakeConveyor();
+  MakeCake();
 
   GameObject* toolsParent = Make(kFactoryToolsParentName);
 

@@ -13,6 +13,7 @@
 #include "ads/AdvertismentInstaller.h"
 #include "ads/WithOutConsent.h"
 #include "content/FactoryScene.h"
+#include "content/FactoryTemplates.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -144,6 +145,7 @@ class RunSceneFixture : public testing_support::WorldFixture {
     engine::Settings::Get().screenHeight = 1000;
     factory::StaticData::CurrentTaskData = OrderOf(AllPhases());
     factory::FactoryGameConroller::GameMode = factory::GameMode::free;
+    content::RegisterFactoryTemplates();
     world->BuildProjectContainer([this](di::Container& c) {
       c.Bind<core::IDebugService>().FromInstance(&debug);
       c.Bind<core::IContentService>().FromInstance(&content);
