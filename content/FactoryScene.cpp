@@ -4,6 +4,7 @@
 
 #include "content/ContentObjects.h"
 #include "content/FactoryDecorPanel.h"
+#include "content/FactoryPhases.h"
 #include "di/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -104,11 +105,15 @@ void MakePanels(GameObject* gui, factory::FactoryGoToNextPhaseButton* nextButton
   auto* forms = MakePanel<factory::FactoryGamePanel>("FormsPanel", go);
   auto* colors = MakePanel<factory::FactoryGamePanelColor>("ColorsPanel", go);
   colors->_nextBtn = nextButton;
+  // Filling has a panel of its own: its exit destroys it, and the glaze and box phases still
+  // need the shared one.
+  auto* filling = MakePanel<factory::FactoryGamePanelColor>(kFactoryFillingPanelName, go);
+  filling->_nextBtn = nextButton;
   auto* strews = MakePanel<factory::FactoryGamePanel>("StrewsPanel", go);
   auto* patterns = MakePanel<factory::FactoryGamePanel>("PatternsPanel", go);
   controller->_panelsData = {
       {FactoryGamePhase::doughCooking, dough},     {FactoryGamePhase::doughColor, flasks},
-      {FactoryGamePhase::doughForm, forms},        {FactoryGamePhase::filling, colors},
+      {FactoryGamePhase::doughForm, forms},        {FactoryGamePhase::filling, filling},
       {FactoryGamePhase::glaze, colors},           {FactoryGamePhase::strew, strews},
       {FactoryGamePhase::boxCase, colors},         {FactoryGamePhase::boxPattern, patterns},
       {FactoryGamePhase::boxPatternColor, colors}, {FactoryGamePhase::boxRibbon, colors},
@@ -152,7 +157,7 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   GameObject* controllerObject = Make(kFactoryControllerName);
   auto* controller = controllerObject->AddComponent<factory::FactoryGameConroller>();
   controller->_mainCamera = &camera->gameObject();
-  // The phase objects come with their own scene pieces; a run without any ends at once.
+  AddFirstFactoryPhases(*controller);
 
   builder.AddInstaller([toolsParent](di::Container& c) {
     c.Bind<engine::Transform>()

@@ -172,11 +172,14 @@ class RunSceneFixture : public testing_support::WorldFixture {
       auto* controller = engine::GameObject::Find(content::kFactoryControllerName)
                              ->GetComponent<factory::FactoryGameConroller>();
       phases.clear();
+      // Unless asked, only the test phases run.
+      if (!keepScenePhases) controller->_phases.clear();
       for (auto p : phaseObjects) {
         auto* go = engine::GameObject::Create("Phase " + std::to_string(static_cast<int>(p)));
         auto* phase = go->AddComponent<TestPhase>();
         phase->_phase = p;
-        controller->_phases.emplace_back(phase);
+        // Ahead of the scene's own phases, so a test phase stands in for a real one.
+        controller->_phases.emplace(controller->_phases.begin() + static_cast<long>(phases.size()), phase);
         phases.push_back(phase);
       }
       if (extra) extra(b);
@@ -201,6 +204,8 @@ class RunSceneFixture : public testing_support::WorldFixture {
   HeardSounds* sounds = nullptr;
   AskedPopups* popups = nullptr;
   std::vector<TestPhase*> phases;
+  /// Keeps the scene's own phase objects behind the test phases.
+  bool keepScenePhases = false;
 };
 
 }  // namespace factory_run_tests
