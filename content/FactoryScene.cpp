@@ -8,6 +8,7 @@
 #include "di/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "factory/CharacterTobbin.h"
 #include "factory/FactoryCake.h"
 #include "factory/FactoryConveyor.h"
 #include "factory/FactoryGameConroller.h"
@@ -19,6 +20,7 @@
 #include "factory/FactoryGoToNextPhaseButton.h"
 #include "factory/FactoryInputController.h"
 #include "kit/Sprite.h"
+#include "media/Animator.h"
 #include "kit/UIItem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
@@ -136,6 +138,26 @@ void MakeCake() {
   cake->_doughPiece = piece;
 }
 
+void MakeGuide(GameObject* gui) {
+  GameObject* go = Make(kFactoryGuideName, gui, {0, 0, -3});
+  auto* guide = go->AddComponent<factory::CharacterTobbin>();
+  auto* animator = go->AddComponent<engine::Animator>();
+  animator->AddState({"idle", 1, true, ""});
+  animator->AddState({"right", 1, false, "idle"});
+  animator->AddState({"wrong", 1, false, "idle"});
+  animator->AddTriggerTransition("right", "right");
+  animator->AddTriggerTransition("wrong", "wrong");
+  // Narrow screens show less width: the guide stands closer to the middle there.
+  guide->_4x3wp = Make("4x3wp", go, {-4.6f, -1.2f, 0});
+  guide->_16x9wp = Make("16x9wp", go, {-6.8f, -1.2f, 0});
+  GameObject* figure = Make("Character", go);
+  MakeSprite("Tobbin", &figure->transform());
+  guide->_character = figure;
+  guide->_taskPreviewWp = Make("TaskPreviewWp", figure, {0.6f, 2.6f, -0.5f});
+  guide->_joyIcon = MakeSprite("JoyIcon", &figure->transform(), {1.4f, 2.2f, -0.6f}, 0);
+  guide->_sadIcon = MakeSprite("SadIcon", &figure->transform(), {1.4f, 2.2f, -0.6f}, 0);
+}
+
 }  // namespace
 
 void BuildFactoryScene(engine::SceneBuilder& builder) {
@@ -153,6 +175,10 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   GameObject* gui = Make(kFactoryGuiName, &camera->gameObject(), {0, 0, 100});
   factory::FactoryGoToNextPhaseButton* nextButton = MakeNextButton(gui);
   MakePanels(gui, nextButton);
+
+  // Before the run controller: the guide makes the order when none was handed over, and
+  // components start in creation order.
+  MakeGuide(gui);
 
   GameObject* controllerObject = Make(kFactoryControllerName);
   auto* controller = controllerObject->AddComponent<factory::FactoryGameConroller>();
