@@ -66,11 +66,11 @@ void FactoryGamePhaseBehavior::HideGuide() {
 std::shared_ptr<const TaskData> FactoryGamePhaseBehavior::CurrentOrder() { return StaticData::CurrentTaskData; }
 
 void FactoryGamePhaseBehavior::ShowGuide(bool showBubble) {
-  (void)showBubble;
+  if (auto* guide = CharacterTobbin::Instance()) guide->Show(Phase(), showBubble);
 }
 
 void FactoryGamePhaseBehavior::SetGuideReaction(bool right) {
-  (void)right;
+  if (auto* guide = CharacterTobbin::Instance()) guide->SetReaction(right);
 }
 
 void FactoryGamePhaseBehavior::ShowPanel() {
