@@ -35,7 +35,8 @@
 #include "physics/InputDriver.h"
 #include "plexa/IMonetizationController.h"
 #include "services/AnalyticsInstaller.h"
-#include "services/DummyAnalyticsService.h"
+#include "core/IInternetConnection.h"
+#include "services/IAnalyticsService.h"
 #include "support/WorldFixture.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
@@ -84,6 +85,44 @@ class FakeMonetization : public plexa::IMonetizationController {
 
  private:
   engine::Event<> updated_;
+};
+
+/// Reachability the test sets; offline, every check records the dialog it would show.
+class FakeInternet : public core::IInternetConnection {
+ public:
+  bool IsInternetExists() const override { return online; }
+  void CheckConnection(std::function<void()> onSuccess, std::function<void()> onFail,
+                       core::LostInternetMessage messageType) override {
+    if (online) {
+      if (onSuccess) onSuccess();
+      return;
+    }
+    if (onFail) onFail();
+    ShowLostInternetMessage(messageType, {});
+  }
+  void ShowLostInternetMessage(core::LostInternetMessage messageType, std::function<void()>) override {
+    if (messageType != core::LostInternetMessage::none) dialogs.push_back(messageType);
+  }
+  bool online = true;
+  std::vector<core::LostInternetMessage> dialogs;
+};
+
+/// The analytics events as sent, one text parameter value each.
+class SentEvents : public services::IAnalyticsService {
+ public:
+  using Interfaces = di::Interfaces<services::IAnalyticsService, services::IVersionHolder, di::IInitializable>;
+  std::string Name() const override { return "Sent"; }
+  std::string Version() const override { return ""; }
+  void Initialize() override {}
+  bool IsInitialized() const override { return true; }
+  void LogEvent(std::string_view) override {}
+  void LogEvent(std::string_view, const std::vector<std::string>&) override {}
+  void LogEvent(std::string_view, const services::AnalyticsParameters& parameters) override {
+    for (const auto& [key, value] : parameters)
+      if (const auto* text = std::get_if<std::string>(&value)) values.push_back(*text);
+  }
+  void SetUserProperty(core::AnalyticsUserPropertyId, std::string_view) override {}
+  std::vector<std::string> values;
 };
 
 /// A phase that takes `enterTime` to enter, shows the next-step button once working (when
@@ -157,7 +196,8 @@ class RunSceneFixture : public testing_support::WorldFixture {
       c.Bind<plexa::IMonetizationController>().FromInstance(&monetization);
       c.Bind<ads::IAdBehavior>().FromInstance(&provider);
       ads::AdvertismentInstaller<ads::AdvertismentController, ads::WithOutConsent>::Install(c);
-      services::AnalyticsInstaller::Install<services::DummyAnalyticsService>(c);
+      services::AnalyticsInstaller::Install<SentEvents>(c);
+      c.Bind<core::IInternetConnection>().FromInstance(&internet);
       c.Bind<ui::SoundManager>().To<HeardSounds>().AsSingle();
       c.Bind<ui::PopupManager>().To<AskedPopups>().AsSingle();
       c.Bind<factory::ColorsConfigHolder>().FromResource(factory::ColorsConfigHolder::ResourcePath).AsSingle();
@@ -168,6 +208,7 @@ class RunSceneFixture : public testing_support::WorldFixture {
     });
     sounds = static_cast<HeardSounds*>(&world->projectContainer().Resolve<ui::SoundManager>());
     popups = static_cast<AskedPopups*>(&world->projectContainer().Resolve<ui::PopupManager>());
+    events = &world->projectContainer().Resolve<SentEvents>();
   }
   void TearDown() override {
     factory::StaticData::CurrentTaskData.reset();
@@ -210,6 +251,8 @@ class RunSceneFixture : public testing_support::WorldFixture {
   testing_support::RecordingDebugService debug;
   testing_support::FakeContentService content;
   FakeMonetization monetization;
+  FakeInternet internet;
+  SentEvents* events = nullptr;
   testing_support::FakeAdBehavior provider;
   HeardSounds* sounds = nullptr;
   AskedPopups* popups = nullptr;
