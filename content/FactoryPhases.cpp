@@ -1,5 +1,6 @@
 #include "content/FactoryPhases.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/ContentObjects.h"
@@ -60,7 +61,9 @@ engine::Transform* PanelSlide(const std::string& name) {
 
 /// A touchable object on a panel, spaced along x by slot.
 GameObject* PanelItem(const std::string& name, engine::Transform& slide, int slot, int slots, bool draggable) {
-  const float x = 1.25f * (static_cast<float>(slot) - static_cast<float>(slots - 1) / 2);
+  // Within x -4.2 to 4.2, so a square screen shows every slot.
+  const float step = slots > 1 ? std::min(1.25f, 8.4f / static_cast<float>(slots - 1)) : 0;
+  const float x = step * (static_cast<float>(slot) - static_cast<float>(slots - 1) / 2);
   GameObject* go = MakeObject(name, &slide, {x, 0, 0});
   go->AddComponent<engine::BoxCollider>()->SetSize({1.1f, 1.1f, 1});
   go->AddComponent<kit::UIItem>();
