@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/LevelId.h"
+
 namespace app {
 namespace {
 
@@ -30,7 +32,8 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
   return "usage: candy-factory [--frames N | --seconds S] [--seed N] [--data-dir DIR] [--resources DIR]\n"
          "                     [--debug-build] [--platform android|ios|editor] [--language CODE]\n"
-         "                     [--realtime] [--trace] [--autoplay]\n";
+         "                     [--realtime] [--trace] [--autoplay] [--scene NAME]\n"
+         "                     [--build-type freemium|premium|adsonly]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -104,6 +107,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.trace = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--scene") {
+      if (!value(v)) return std::nullopt;
+      if (!core::ParseLevelId(v)) {
+        error = "--scene is Logo, MainMenu, Factory, Runner or City, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.scene = v;
+    } else if (a == "--build-type") {
+      if (!value(v)) return std::nullopt;
+      if (v != "freemium" && v != "premium" && v != "adsonly") {
+        error = "--build-type is freemium, premium or adsonly, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.buildType = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {
