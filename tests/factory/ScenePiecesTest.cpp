@@ -11,6 +11,8 @@
 #include "engine/Prefs.h"
 #include "engine/Template.h"
 #include "factory/ColorsConfigHolder.h"
+#include "factory/DoughColorStepData.h"
+#include "factory/StrewStepData.h"
 #include "factory/FactoryFurnace.h"
 #include "factory/FactoryGUIHider.h"
 #include "factory/FactoryGamePanelColorButton.h"
@@ -137,6 +139,34 @@ TEST_F(RunSceneFixture, ToolsAndScenePiecesDoTheirPartsJob) {
   Advance(0.4);
   EXPECT_TRUE(keep->activeSelf());
   EXPECT_FLOAT_EQ(keep->transform().localPosition().y, 9.0f);
+}
+
+}  // namespace
+}  // namespace factory_run_tests
+
+namespace factory_run_tests {
+namespace {
+
+TEST_F(RunSceneFixture, TheRunTracesItsPhasesAndItsScoreInEitherMode) {
+  for (auto mode : {factory::GameMode::free, factory::GameMode::task}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    engine::Log::Clear();
+    factory::FactoryGameConroller::GameMode = mode;
+    factory::TaskData::StepList steps{std::make_shared<factory::DoughColorStepData>(FactoryGamePhase::doughColor, 4),
+                                      std::make_shared<factory::StrewStepData>(FactoryGamePhase::strew, 2)};
+    core::StaticData::CurrentTaskData = std::make_shared<factory::TaskData>(std::move(steps), factory::TaskType::ads, -1);
+    Load({FactoryGamePhase::doughColor, FactoryGamePhase::strew});
+    Controller().ComparingData().SetData(FactoryGamePhase::doughColor, 4);  // right colour, wrong strew
+    PressNext();
+    ASSERT_TRUE(world->AdvanceUntil([this] { return Controller().CurrentPhase() == phases[1]; }, 2));
+    PressNext();
+    Advance(0.5);
+    std::vector<std::string> lines;
+    for (const auto& line : engine::Log::Lines("factory")) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"phase doughColor", "phase strew", "run end", "result 50"}));
+    EXPECT_FLOAT_EQ(factory::FactoryGameConroller::ComparedValue, mode == factory::GameMode::task ? 0.5f : 0.0f);
+  }
+  factory::FactoryGameConroller::GameMode = factory::GameMode::free;
 }
 
 }  // namespace
