@@ -79,10 +79,16 @@ std::optional<ServerId> PlexaWebLoader::NextServer(ServerId failed) const {
 engine::Routine PlexaWebLoader::LoadFromPlexa(std::string url, SuccessCallback successCallback,
                                               FailCallback failCallback, ServerId serverId, LoadMode loadMode,
                                               std::optional<AssetBundleData> assetBundleData) {
+  // Locals live outside the loop and the wait is a named awaiter: g++ 12 destroys loop-scoped
+  // coroutine locals and co_await temporaries more than once.
   std::optional<ServerId> server = serverId;
+  std::shared_ptr<PendingRequest> request;
+  engine::detail::WaitAwaiter finished;
   while (server) {
-    std::shared_ptr<PendingRequest> request = CreateWebRequest(url, *server, loadMode, assetBundleData);
-    co_await engine::WaitUntil([request] { return request->finished; });
+    request = CreateWebRequest(url, *server, loadMode, assetBundleData);
+    PendingRequest* pending = request.get();
+    finished = engine::WaitUntil([pending] { return pending->finished; });
+    co_await finished;
     if (request->ok) {
       // The request goes when the callback returns: it takes what it needs now.
       if (successCallback) successCallback(request->result);
