@@ -70,6 +70,7 @@ class PlexaSdkFixture : public testing_support::WorldFixture {
   /// Steps until the predicate holds (real time: sockets).
   bool Until(const std::function<bool()>& done, double wallSeconds = 5) { return StepWorldUntil(*world, done, wallSeconds); }
 
+ public:
   /// The decoded text of a cache file; none when it does not exist.
   static std::optional<std::string> CacheText(const std::string& path) {
     if (!core::FileManager::IsFileExists(path)) return std::nullopt;
@@ -97,6 +98,7 @@ class PlexaSdkFixture : public testing_support::WorldFixture {
     return out;
   }
 
+ protected:
   FixedLanguage language;
   plexa::PlexaDataHolder* holder = nullptr;
   plexa::PlexaWebLoader* webLoader = nullptr;
