@@ -7,10 +7,13 @@ namespace di {
 class Container;
 }
 
-namespace plexa {
+namespace core {
 class IAssetBundleHolder;
+}
+
+namespace plexa {
 class PlexaDataHolder;
-}  // namespace plexa
+}
 
 namespace plexa::AssetBundles {
 
@@ -30,7 +33,7 @@ class AbstractAssetBundle {
 
  protected:
   PlexaDataHolder* _plexaDataHolder = nullptr;
-  IAssetBundleHolder* _assetBundleHolder = nullptr;
+  core::IAssetBundleHolder* _assetBundleHolder = nullptr;
   AssetBundlesLoader* _assetBundlesLoader = nullptr;
   std::shared_ptr<AssetBundleCache> _currentBundleCache;
   engine::Connections _subscriptions;

@@ -1,6 +1,6 @@
 #include "plexa/AssetBundles/AssetBundleCache.h"
 
-#include "plexa/IAssetBundleHolder.h"
+#include "core/IAssetBundleHolder.h"
 
 namespace plexa::AssetBundles {
 

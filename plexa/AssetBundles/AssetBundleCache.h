@@ -5,7 +5,7 @@
 #include "net/AssetBundle.h"
 #include "plexa/PlexaWebLoader.h"
 
-namespace plexa {
+namespace core {
 class IAssetBundleHolder;
 }
 
@@ -15,7 +15,7 @@ namespace plexa::AssetBundles {
 /// which a late download is ignored.
 class AssetBundleCache {
  public:
-  AssetBundleCache(std::string name, IAssetBundleHolder* assetBundleHolder)
+  AssetBundleCache(std::string name, core::IAssetBundleHolder* assetBundleHolder)
       : _name(std::move(name)), _assetBundleHolder(assetBundleHolder) {}
 
   /// A language code for voices, "hd-graphics" for graphics.
@@ -32,7 +32,7 @@ class AssetBundleCache {
 
  private:
   const std::string _name;
-  IAssetBundleHolder* _assetBundleHolder;
+  core::IAssetBundleHolder* _assetBundleHolder;
   std::shared_ptr<net::AssetBundle> _assetBundle;
   bool _enabled = true;
 };

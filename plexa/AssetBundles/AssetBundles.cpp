@@ -8,7 +8,7 @@
 #include "plexa/AssetBundles/Consts.h"
 #include "plexa/AssetBundles/HdGraphicsAssetBundle.h"
 #include "plexa/AssetBundles/VoiceAssetBundle.h"
-#include "plexa/IAssetBundleHolder.h"
+#include "core/IAssetBundleHolder.h"
 #include "plexa/PlexaDataHolder.h"
 #include "ui/ILocalizationController.h"
 
@@ -16,7 +16,7 @@ namespace plexa::AssetBundles {
 
 void AbstractAssetBundle::Inject(di::Container& c) {
   _plexaDataHolder = &c.Resolve<PlexaDataHolder>();
-  _assetBundleHolder = &c.Resolve<IAssetBundleHolder>();
+  _assetBundleHolder = &c.Resolve<core::IAssetBundleHolder>();
   _assetBundlesLoader = &c.Resolve<AssetBundlesLoader>();
 }
 

@@ -5,7 +5,7 @@
 #include "di/Lifecycle.h"
 #include "plexa/AssetBundles/HdGraphicsAssetBundle.h"
 #include "plexa/AssetBundles/VoiceAssetBundle.h"
-#include "plexa/IAssetBundleHolder.h"
+#include "core/IAssetBundleHolder.h"
 
 namespace plexa::AssetBundles {
 
@@ -13,9 +13,9 @@ class AssetBundlesFactory;
 
 /// Voices and high-definition atlases from downloaded bundles, for the sound manager and the
 /// atlas holder. Installed only by `AssetBundlesInstaller`, which the app does not run.
-class AssetBundlesHolder : public IAssetBundleHolder, public di::IInitializable {
+class AssetBundlesHolder : public core::IAssetBundleHolder, public di::IInitializable {
  public:
-  using Interfaces = di::Interfaces<IAssetBundleHolder, di::IInitializable>;
+  using Interfaces = di::Interfaces<core::IAssetBundleHolder, di::IInitializable>;
 
   void Inject(di::Container& c);
   /// Makes the voice bundle, then the graphics bundle, each listening from then on.
