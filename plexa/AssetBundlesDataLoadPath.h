@@ -1,17 +1,13 @@
 #pragma once
-#include "plexa/AbstractLoadPath.h"
-#include "plexa/Consts.h"
+#include "plexa/AbstractAppFileLoadPath.h"
 
 namespace plexa {
 
 /// P/C/AppsInfo/B/Resources/AssetBundles/AssetBundlesData.json.
-class AssetBundlesDataLoadPath : public AbstractLoadPath {
+class AssetBundlesDataLoadPath : public AbstractAppFileLoadPath {
  public:
   std::string _fileName() const override { return "AssetBundlesData"; }
   std::string _urlFormat() const override { return "{0}/{1}/AppsInfo/{2}/Resources/AssetBundles/{3}{4}"; }
-  std::string GetUrl(Platform platform, std::string_view categoryId, std::string_view bundleId) const {
-    return FormatUrl({PlatformName(platform), categoryId, bundleId, _fileName(), Consts::JsonExtension});
-  }
 };
 
 }  // namespace plexa

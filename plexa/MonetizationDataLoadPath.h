@@ -1,17 +1,12 @@
 #pragma once
-#include "plexa/AbstractLoadPath.h"
-#include "plexa/Consts.h"
+#include "plexa/AbstractAppFileLoadPath.h"
 
 namespace plexa {
 
 /// P/C/AppsInfo/B/MonetizationData.json.
-class MonetizationDataLoadPath : public AbstractLoadPath {
+class MonetizationDataLoadPath : public AbstractAppFileLoadPath {
  public:
   std::string _fileName() const override { return "MonetizationData"; }
-  std::string _urlFormat() const override { return "{0}/{1}/AppsInfo/{2}/{3}{4}"; }
-  std::string GetUrl(Platform platform, std::string_view categoryId, std::string_view bundleId) const {
-    return FormatUrl({PlatformName(platform), categoryId, bundleId, _fileName(), Consts::JsonExtension});
-  }
 };
 
 }  // namespace plexa

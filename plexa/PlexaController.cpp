@@ -42,55 +42,78 @@ void PlexaController::Initialize() {
 void PlexaController::PlatformDataLoadedHandler(std::optional<PlatformData> data) {
   if (!data) return;
   _plexaDataHolder->SetPlatformData(std::move(data));
-  const std::string categoryId = _plexaDataHolder->CategoryId();
-  if (categoryId.empty()) return;
-  const Platform platform = _plexaDataHolder->Platform();
-  const std::string bundleId = _plexaDataHolder->BundleId();
-  StartRoutine(_plexaLoadersFactory
-                   ->CreateAppInfoRuntimeLoader(
-                       platform, [this](std::optional<AppInfoData> d) { AppInfoDataLoadedHandler(std::move(d)); },
-                       categoryId, bundleId)
-                   ->Load());
-  StartRoutine(_plexaLoadersFactory
-                   ->CreateMonetizationDataRuntimeLoader(
-                       platform,
-                       [this](std::optional<MonetizationData> d) { MonetizationDataLoadedHandler(std::move(d)); },
-                       categoryId, bundleId)
-                   ->Load());
-  StartRoutine(_plexaLoadersFactory
-                   ->CreateAssetBundlesDataRuntimeLoader(
-                       platform,
-                       [this](std::optional<AssetBundlesData> d) { AssetBundlesDataLoadedHandler(std::move(d)); },
-                       categoryId, bundleId)
-                   ->Load());
+  if (_plexaDataHolder->CategoryId().empty()) return;
+  LoadAppInfo([this](std::optional<AppInfoData> d) { AppInfoDataLoadedHandler(std::move(d)); });
+  LoadMonetizationData();
+  LoadAssetBundlesData();
 }
 
 void PlexaController::AppInfoDataLoadedHandler(std::optional<AppInfoData> data) {
   if (!data) return;
   _plexaDataHolder->SetAppInfoData(std::move(data));
-  const Platform platform = _plexaDataHolder->Platform();
-  const std::string categoryId = _plexaDataHolder->CategoryId();
+  LoadMediationData();
+  LoadCrosspromoBackFillData();
+  LoadCrosspromoFeaturedData();
+  LoadCrosspromoIconData();
+}
+
+void PlexaController::LoadAppInfo(std::function<void(std::optional<AppInfoData>)> handler) {
+  const PlexaDataHolder& h = *_plexaDataHolder;
+  StartRoutine(
+      _plexaLoadersFactory->CreateAppInfoRuntimeLoader(h.Platform(), std::move(handler), h.CategoryId(), h.BundleId())->Load());
+}
+
+void PlexaController::LoadMonetizationData() {
+  const PlexaDataHolder& h = *_plexaDataHolder;
+  StartRoutine(_plexaLoadersFactory
+                   ->CreateMonetizationDataRuntimeLoader(
+                       h.Platform(), [this](std::optional<MonetizationData> d) { MonetizationDataLoadedHandler(std::move(d)); },
+                       h.CategoryId(), h.BundleId())
+                   ->Load());
+}
+
+void PlexaController::LoadMediationData() {
+  const PlexaDataHolder& h = *_plexaDataHolder;
   StartRoutine(_plexaLoadersFactory
                    ->CreateMediationDataRuntimeLoader(
-                       platform, [this](std::optional<MediationData> d) { MediationDataLoadedHandler(std::move(d)); },
-                       categoryId, _plexaDataHolder->BundleId())
+                       h.Platform(), [this](std::optional<MediationData> d) { MediationDataLoadedHandler(std::move(d)); },
+                       h.CategoryId(), h.BundleId())
                    ->Load());
+}
+
+void PlexaController::LoadAssetBundlesData() {
+  const PlexaDataHolder& h = *_plexaDataHolder;
+  StartRoutine(_plexaLoadersFactory
+                   ->CreateAssetBundlesDataRuntimeLoader(
+                       h.Platform(), [this](std::optional<AssetBundlesData> d) { AssetBundlesDataLoadedHandler(std::move(d)); },
+                       h.CategoryId(), h.BundleId())
+                   ->Load());
+}
+
+void PlexaController::LoadCrosspromoBackFillData() {
+  const PlexaDataHolder& h = *_plexaDataHolder;
   StartRoutine(_plexaLoadersFactory
                    ->CreateBackFillDataRuntimeLoader(
-                       platform,
-                       [this](std::optional<BackFillData> d) { CrosspromoBackFillDataLoadedHandler(std::move(d)); },
-                       categoryId)
+                       h.Platform(), [this](std::optional<BackFillData> d) { CrosspromoBackFillDataLoadedHandler(std::move(d)); },
+                       h.CategoryId())
                    ->Load());
+}
+
+void PlexaController::LoadCrosspromoFeaturedData() {
+  const PlexaDataHolder& h = *_plexaDataHolder;
   StartRoutine(_plexaLoadersFactory
                    ->CreateFeaturedDataRuntimeLoader(
-                       platform,
-                       [this](std::optional<FeaturedData> d) { CrosspromoFeaturedDataLoadedHandler(std::move(d)); },
-                       categoryId)
+                       h.Platform(), [this](std::optional<FeaturedData> d) { CrosspromoFeaturedDataLoadedHandler(std::move(d)); },
+                       h.CategoryId())
                    ->Load());
+}
+
+void PlexaController::LoadCrosspromoIconData() {
+  const PlexaDataHolder& h = *_plexaDataHolder;
   StartRoutine(_plexaLoadersFactory
                    ->CreateIconDataRuntimeLoader(
-                       platform, [this](std::optional<IconData> d) { CrosspromoIconDataLoadedHandler(std::move(d)); },
-                       categoryId)
+                       h.Platform(), [this](std::optional<IconData> d) { CrosspromoIconDataLoadedHandler(std::move(d)); },
+                       h.CategoryId())
                    ->Load());
 }
 
@@ -125,56 +148,16 @@ void PlexaController::OnApplicationPause(bool pauseStatus) {
     return;
   }
   if (!_refreshEnabled) return;
-  const Platform platform = _plexaDataHolder->Platform();
-  const std::string categoryId = _plexaDataHolder->CategoryId();
-  const std::string bundleId = _plexaDataHolder->BundleId();
   if (NeedToRefresh(_plexaDataHolder->AppInfoData().get())) {
     // Only the information itself: no mediation or cross-promotion loads follow it.
-    StartRoutine(_plexaLoadersFactory
-                     ->CreateAppInfoRuntimeLoader(
-                         platform,
-                         [this](std::optional<AppInfoData> d) {
-                           if (d) _plexaDataHolder->SetAppInfoData(std::move(d));
-                         },
-                         categoryId, bundleId)
-                     ->Load());
+    LoadAppInfo([this](std::optional<AppInfoData> d) { _plexaDataHolder->SetAppInfoData(std::move(d)); });
   }
-  if (NeedToRefresh(_plexaDataHolder->MonetizationData().get())) {
-    StartRoutine(_plexaLoadersFactory
-                     ->CreateMonetizationDataRuntimeLoader(
-                         platform,
-                         [this](std::optional<MonetizationData> d) { MonetizationDataLoadedHandler(std::move(d)); },
-                         categoryId, bundleId)
-                     ->Load());
-  }
-  const CrosspromoData* crosspromo = _plexaDataHolder->CrosspromoData();
-  if (!crosspromo) return;
-  if (NeedToRefresh(crosspromo->BackFillData.get())) {
-    StartRoutine(_plexaLoadersFactory
-                     ->CreateBackFillDataRuntimeLoader(
-                         platform,
-                         [this](std::optional<BackFillData> d) { CrosspromoBackFillDataLoadedHandler(std::move(d)); },
-                         categoryId)
-                     ->Load());
-  }
-  // Each store may replace the group's members: read them afresh.
-  crosspromo = _plexaDataHolder->CrosspromoData();
-  if (NeedToRefresh(crosspromo->FeaturedData.get())) {
-    StartRoutine(_plexaLoadersFactory
-                     ->CreateFeaturedDataRuntimeLoader(
-                         platform,
-                         [this](std::optional<FeaturedData> d) { CrosspromoFeaturedDataLoadedHandler(std::move(d)); },
-                         categoryId)
-                     ->Load());
-  }
-  crosspromo = _plexaDataHolder->CrosspromoData();
-  if (NeedToRefresh(crosspromo->IconData.get())) {
-    StartRoutine(_plexaLoadersFactory
-                     ->CreateIconDataRuntimeLoader(
-                         platform, [this](std::optional<IconData> d) { CrosspromoIconDataLoadedHandler(std::move(d)); },
-                         categoryId)
-                     ->Load());
-  }
+  if (NeedToRefresh(_plexaDataHolder->MonetizationData().get())) LoadMonetizationData();
+  if (!_plexaDataHolder->CrosspromoData()) return;
+  // Each store may replace the group's members: read them afresh for each test.
+  if (NeedToRefresh(_plexaDataHolder->CrosspromoData()->BackFillData.get())) LoadCrosspromoBackFillData();
+  if (NeedToRefresh(_plexaDataHolder->CrosspromoData()->FeaturedData.get())) LoadCrosspromoFeaturedData();
+  if (NeedToRefresh(_plexaDataHolder->CrosspromoData()->IconData.get())) LoadCrosspromoIconData();
 }
 
 }  // namespace plexa

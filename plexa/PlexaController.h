@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "di/Lifecycle.h"
@@ -46,6 +47,15 @@ class PlexaController : public engine::Behaviour, public di::IInitializable {
   double _configsRefreshTimeInSeconds() const;
 
  private:
+  // Each starts one load routine with the holder's platform, category and identifier.
+  void LoadAppInfo(std::function<void(std::optional<AppInfoData>)> handler);
+  void LoadMonetizationData();
+  void LoadMediationData();
+  void LoadAssetBundlesData();
+  void LoadCrosspromoBackFillData();
+  void LoadCrosspromoFeaturedData();
+  void LoadCrosspromoIconData();
+
   PlexaDataHolder* _plexaDataHolder = nullptr;
   PlexaLoadersFactory* _plexaLoadersFactory = nullptr;
   bool _refreshEnabled = false;

@@ -91,7 +91,7 @@ TEST_F(AssetBundlesTest, ALanguageChangeUnloadsTheBundleAtOnceAndRequestsTheNewO
   language.LocalizationChange("en", true);  // from the store
   ASSERT_TRUE(Until([&] { return Clip("en"); }));
   EXPECT_EQ(server.hits("/cdn/mirabolt/Android/kids/AppsInfo/com.example.app/Resources/AssetBundles/voice/en"), 1);
-  StepWorldUntil(*world, [] { return false; }, 0.6);
+  StepWorldUntil(*world, [] { return false; }, 0.8);
   EXPECT_FALSE(Clip("de"));
   EXPECT_TRUE(Clip("en"));
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "HolderEvents.h"
 #include "PlexaSdkFixture.h"
 #include "support/NginxServer.h"
 
@@ -25,21 +25,14 @@ TEST_F(NginxCascadeTest, ColdStartFetchesTheEightKindsInCascadeOrderAndCachesThe
   ASSERT_TRUE(nginx.running());
   SetRoot(nginx.url());
 
-  std::map<std::string, int> raised;
-  engine::Connections watching;
-  StartSdk(true, [&](di::Container&) {});
+  StartSdk();
   // Events after the start copy of the monetisation data.
-  for (auto [name, sink] : std::vector<std::pair<std::string, engine::Sink<>>>{
-           {"Platform", holder->OnPlatformDataUpdated()},      {"AppInfo", holder->OnAppInfoDataUpdated()},
-           {"Monetization", holder->OnMonetizationDataUpdated()}, {"Mediation", holder->OnMediationDataUpdated()},
-           {"BackFill", holder->OnCrosspromoBackFillDataUpdated()}, {"Featured", holder->OnCrosspromoFeaturedDataUpdated()},
-           {"Icon", holder->OnCrosspromoIconDataUpdated()},     {"AssetBundles", holder->OnAssetBundlesDataUpdated()}})
-    watching += sink.Subscribe([&raised, name] { ++raised[name]; });
+  plexa_test::HolderEvents events(*holder);
   ASSERT_TRUE(Until([&] { return PlexaLines().size() == 9; }));
   Step(10);
 
   for (const char* kind : {"Platform", "AppInfo", "Monetization", "Mediation", "BackFill", "Featured", "Icon", "AssetBundles"})
-    EXPECT_EQ(raised[kind], 1) << kind;
+    EXPECT_EQ(events.Count(kind), 1) << kind;
   const std::vector<std::string> trace = PlexaLines();
   EXPECT_EQ(trace.front(), "MonetizationData from builtin");
   for (size_t i = 1; i < trace.size(); ++i) EXPECT_NE(trace[i].find(" from remote"), std::string::npos) << trace[i];

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HolderEvents.h"
 #include "PlexaFixtures.h"
 #include "PlexaSdkFixture.h"
 #include "plexa/IMonetizationController.h"
@@ -13,32 +14,6 @@
 namespace {
 
 using plexa::MonetizationType;
-
-/// Every update event of the holder in order, with the number of requests sent before it.
-class Events {
- public:
-  explicit Events(plexa::PlexaDataHolder& h) {
-    Watch("Platform", h.OnPlatformDataUpdated());
-    Watch("AppInfo", h.OnAppInfoDataUpdated());
-    Watch("Monetization", h.OnMonetizationDataUpdated());
-    Watch("Mediation", h.OnMediationDataUpdated());
-    Watch("BackFill", h.OnCrosspromoBackFillDataUpdated());
-    Watch("Featured", h.OnCrosspromoFeaturedDataUpdated());
-    Watch("Icon", h.OnCrosspromoIconDataUpdated());
-    Watch("AssetBundles", h.OnAssetBundlesDataUpdated());
-  }
-  std::vector<std::string> raised;
-  std::vector<size_t> requestsBefore;
-
- private:
-  void Watch(std::string kind, engine::Sink<> sink) {
-    connections_ += sink.Subscribe([this, kind] {
-      raised.push_back(kind);
-      requestsBefore.push_back(plexa_test::PlexaSdkFixture::Gets().size());
-    });
-  }
-  engine::Connections connections_;
-};
 
 class PlexaControllerTest : public plexa_test::PlexaSdkFixture {
  protected:
@@ -74,9 +49,14 @@ class PlexaControllerTest : public plexa_test::PlexaSdkFixture {
   struct Subscriber : di::IInitializable {
     using Interfaces = di::Interfaces<di::IInitializable>;
     plexa::PlexaDataHolder* holder = nullptr;
-    std::unique_ptr<Events> events;
+    std::unique_ptr<plexa_test::HolderEvents> events;
+    /// Requests sent before each event.
+    std::vector<size_t> requestsBefore;
     void Inject(di::Container& c) { holder = &c.Resolve<plexa::PlexaDataHolder>(); }
-    void Initialize() override { events = std::make_unique<Events>(*holder); }
+    void Initialize() override {
+      events = std::make_unique<plexa_test::HolderEvents>(
+          *holder, [this](const std::string&) { requestsBefore.push_back(plexa_test::PlexaSdkFixture::Gets().size()); });
+    }
   };
   Subscriber* subscriber = nullptr;
   LoopbackServer server;
@@ -104,7 +84,7 @@ TEST_F(PlexaControllerTest, ColdStartFetchesTheCascadeAndTheCachedMonetisationCo
   const auto& e = *subscriber->events;
   // The built-in monetisation data arrive inside the initialise step, before any request.
   EXPECT_EQ(e.raised.front(), "Monetization");
-  EXPECT_EQ(e.requestsBefore.front(), 0u);
+  EXPECT_EQ(subscriber->requestsBefore.front(), 0u);
   EXPECT_EQ(e.raised[1], "Platform");
   // Each kind once from the server (the start copy of the monetisation data besides).
   std::vector<std::string> fetched = Asked();

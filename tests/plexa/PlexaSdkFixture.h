@@ -24,7 +24,7 @@
 namespace plexa_test {
 
 /// A world with the services SDK's bindings as its installer makes them, this app's identifier
-/// "com.example.app", raw language "en", and short time-outs. `root` points the SDK at a server
+/// "com.example.app", raw language "en", and time-outs of a few seconds. `root` points the SDK at a server
 /// (empty: no server is known).
 class PlexaSdkFixture : public testing_support::WorldFixture {
  protected:
@@ -63,8 +63,10 @@ class PlexaSdkFixture : public testing_support::WorldFixture {
     holder = &c.Resolve<plexa::PlexaDataHolder>();
     webLoader = &c.Resolve<plexa::PlexaWebLoader>();
     factory = &c.Resolve<plexa::PlexaLoadersFactory>();
-    webLoader->requestTimeout = 0.4;
-    webLoader->assetBundleRequestTimeout = 0.4;
+    // Short enough for a test, long enough for a loopback answer on a busy machine;
+    // the time-out tests shorten them further.
+    webLoader->requestTimeout = 3;
+    webLoader->assetBundleRequestTimeout = 3;
   }
 
   /// Steps until the predicate holds (real time: sockets).

@@ -124,6 +124,7 @@ TEST_F(PlexaWebLoaderTest, ServerChainByFailureAndLanguage) {
 }
 
 TEST_F(PlexaWebLoaderTest, EachAttemptGivesUpAfterItsTimeOutAndTheChainGoesOn) {
+  webLoader->requestTimeout = 0.4;
   server.Serve("/cdn/mirabolt/slow.json", "late");
   server.Delay("/cdn/mirabolt/slow.json", 3);
   server.Serve("/plexa/mirabolt/slow.json", "{\"ok\":true}");

@@ -195,6 +195,7 @@ TEST_F(RuntimeLoadersTest, EveryFailedOrBadAnswerHandsOverTheCacheAndLeavesItByt
 
 TEST_F(RuntimeLoadersTest, ATimedOutChainHandsOverTheCache) {
   const Kind k = Kinds()[2];
+  webLoader->requestTimeout = 0.3;
   WriteCacheRaw(k.cachePath, core::Base64::Encode(k.cached));
   ServeEverywhere(k, Answer::Slow, "");
   Delivery d = Run(k);
