@@ -20,6 +20,7 @@ struct Options {
   bool realtime = false;
   bool trace = false;
   bool autoplay = false;
+  std::string plexaUrl;  // empty: no services server is known
   bool help = false;
   /// The scene opened after the composition root; empty: the first-run scene.
   std::string scene;

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/FactoryScene.h"
-#include "delivery/CakeCount.h"
+#include "core/CakeCount.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Template.h"
@@ -31,7 +31,7 @@ class ChooseButtonTest : public RunSceneFixture {
  protected:
   /// The scene with a colour catalogue where orange opens at step 3, the colour panel shown.
   void LoadColors(int cakeCount) {
-    engine::PlayerPrefs::SetInt(delivery::CakeCount::PrefsKey, cakeCount);
+    engine::PlayerPrefs::SetInt(core::CakeCount::PrefsKey, cakeCount);
     holder = std::make_unique<factory::ColorsConfigHolder>(
         nlohmann::json::parse(factory_tests::ColorsHolder(factory_tests::ColorRow("red", 0) + "," +
                                                           factory_tests::ColorRow("orange", 3)))
@@ -78,7 +78,7 @@ TEST_F(ChooseButtonTest, ALockedColourShowsItsMarkerAndATapOnlyClicks) {
   EXPECT_EQ(colors, std::vector<int>{0});
 
   // Availability is read at each press; the marker waits for a refresh.
-  engine::PlayerPrefs::SetInt(delivery::CakeCount::PrefsKey, 3);
+  engine::PlayerPrefs::SetInt(core::CakeCount::PrefsKey, 3);
   Advance(0.6);
   ASSERT_TRUE(engine::Tap(*world, Button("orange")));
   EXPECT_EQ(colors, (std::vector<int>{0, 1}));
@@ -154,7 +154,7 @@ TEST_F(RunSceneFixture, TheRunTracesItsPhasesAndItsScoreInEitherMode) {
     factory::FactoryGameConroller::GameMode = mode;
     factory::TaskData::StepList steps{std::make_shared<factory::DoughColorStepData>(FactoryGamePhase::doughColor, 4),
                                       std::make_shared<factory::StrewStepData>(FactoryGamePhase::strew, 2)};
-    core::StaticData::CurrentTaskData = std::make_shared<factory::TaskData>(std::move(steps), factory::TaskType::ads, -1);
+    factory::StaticData::CurrentTaskData = std::make_shared<factory::TaskData>(std::move(steps), factory::TaskType::ads, -1);
     Load({FactoryGamePhase::doughColor, FactoryGamePhase::strew});
     Controller().ComparingData().SetData(FactoryGamePhase::doughColor, 4);  // right colour, wrong strew
     PressNext();
