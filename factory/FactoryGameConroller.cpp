@@ -10,6 +10,7 @@
 #include "core/StringExtensions.h"
 #include "di/Container.h"
 #include "engine/Random.h"
+#include "factory/CakeboxController.h"
 #include "factory/AppCommonData.h"
 #include "factory/EnumNames.h"
 #include "factory/StaticData.h"
@@ -175,6 +176,8 @@ engine::Routine FactoryGameConroller::EndGameRoutine() {
   if (engine::GameObject* kept = _cakeBox.box.get()) {
     kept->transform().SetParent(nullptr);
     engine::DontDestroyOnLoad(kept);
+    // The delivery run and its end popup find the finished box here.
+    if (auto* controller = kept->GetComponent<CakeboxController>()) CakeboxController::SetCakeBoxController(controller);
     if (_cakeBox.onKept) _cakeBox.onKept(*kept);
   }
 }

@@ -13,7 +13,10 @@
 #include "factory/ColorsConfigHolder.h"
 #include "factory/DoughColorStepData.h"
 #include "factory/StrewStepData.h"
+#include "factory/DecorShow.h"
+#include "factory/FactoryBox.h"
 #include "factory/FactoryFurnace.h"
+#include "factory/CakeboxController.h"
 #include "factory/FactoryGUIHider.h"
 #include "factory/FactoryGamePanelColorButton.h"
 #include "factory/FactoryGamePanelController.h"
@@ -167,6 +170,53 @@ TEST_F(RunSceneFixture, TheRunTracesItsPhasesAndItsScoreInEitherMode) {
     EXPECT_FLOAT_EQ(factory::FactoryGameConroller::ComparedValue, mode == factory::GameMode::task ? 0.5f : 0.0f);
   }
   factory::FactoryGameConroller::GameMode = factory::GameMode::free;
+}
+
+}  // namespace
+}  // namespace factory_run_tests
+
+namespace factory_run_tests {
+namespace {
+
+TEST_F(RunSceneFixture, TheFinishedBoxIsHandedOverASecondAfterTheRunAndKeptAcrossLoads) {
+  Load({FactoryGamePhase::boxRibbon});
+  engine::GameObject* box = engine::Instantiate(*engine::Templates::Find("Games/Factory/Tools/Box"),
+                                                engine::GameObject::Find(content::kFactoryToolsParentName)->transform().parent());
+  auto* tool = box->GetComponent<factory::FactoryBox>();
+  Controller().SetCakeBox({box, tool->BoxCase(), tool->BoxCaseShadow(), {}});
+  PressNext();
+  Advance(0.5);
+  EXPECT_EQ(factory::CakeboxController::CakeBoxController(), nullptr) << "not before a second has passed";
+  Advance(0.7);
+  ASSERT_EQ(factory::CakeboxController::CakeBoxController(), box->GetComponent<factory::CakeboxController>());
+  world->LoadScene("Runner");
+  Step(2);
+  EXPECT_NE(factory::CakeboxController::CakeBoxController(), nullptr);
+  engine::Destroy(box);
+  Step();
+  EXPECT_EQ(factory::CakeboxController::CakeBoxController(), nullptr);
+}
+
+TEST_F(RunSceneFixture, ADecorShowOfOnePiecePopsItAgainEachCycle) {
+  Load({});
+  auto* go = engine::GameObject::Create("show");
+  auto* parent = engine::GameObject::Create("parent", &go->transform());
+  auto* piece = engine::GameObject::Create("piece", &parent->transform());
+  auto* show = go->AddComponent<factory::DecorShow>();
+  show->_decors = {piece};
+  show->_parent = parent;
+  Step();
+  EXPECT_LT(parent->transform().localScale().x, 0.01f);  // popped out at start, then growing
+  int popsIn = 0;
+  bool wasSmall = true;
+  for (int frame = 0; frame < 60 * 16; ++frame) {
+    Step();
+    const float scale = parent->transform().localScale().x;
+    if (wasSmall && scale > 0.99f) ++popsIn;
+    wasSmall = scale < 0.01f ? true : (scale > 0.99f ? false : wasSmall);
+    EXPECT_TRUE(piece->activeSelf());
+  }
+  EXPECT_GE(popsIn, 2) << "one cycle takes at most 1 + 2 + 3 + 1 seconds";
 }
 
 }  // namespace
