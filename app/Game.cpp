@@ -6,10 +6,13 @@
 #include "app/Autoplay.h"
 #include "app/GlobalInstaller.h"
 #include "content/Scenes.h"
+#include "core/ContentServiceInstaller.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "net/Web.h"
+#include "plexa/Consts.h"
 #include "sdk/DeviceLocale.h"
 
 namespace app {
@@ -26,8 +29,15 @@ void ApplyDevice(const Options& o) {
   } else {
     s.platform = engine::RuntimePlatform::Android;
   }
+  if (o.buildType == "premium")
+    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Premium;
+  else if (o.buildType == "adsonly")
+    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::AdsOnly;
+  else if (o.buildType == "freemium")
+    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Freemium;
   if (!o.dataDir.empty()) s.persistentDataPath = o.dataDir;
   if (!o.resourcesDir.empty()) s.resourceRoots = {o.resourcesDir};
+  if (!o.plexaUrl.empty()) net::Urls::Set(plexa::Consts::RootUrlSettingName, o.plexaUrl);
   if (!o.language.empty()) {
     if (!sdk::DeviceLocale::Set(o.language)) engine::Log::Error("--language \"" + o.language + "\" is not a language code");
   }
@@ -42,7 +52,7 @@ int RunGame(const Options& o) {
 
   content::RegisterContent(world);
   world.BuildProjectContainer([](di::Container& c) { InstallProject(c); });
-  world.LoadScene(content::kFirstScene);
+  world.LoadScene(o.scene.empty() ? std::string(content::kFirstScene) : o.scene);
 
   const auto frameLength = std::chrono::duration<double>(world.frameSeconds());
   auto nextFrame = std::chrono::steady_clock::now();

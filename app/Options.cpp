@@ -1,7 +1,11 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string_view>
+
+#include "core/LevelId.h"
 
 namespace app {
 namespace {
@@ -25,12 +29,22 @@ bool ParseNumber(const std::string& text, T& out) {
   }
 }
 
+// "http://" or "https://" (any case) and something after it.
+bool IsWebUrl(const std::string& text) {
+  auto lower = text;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view scheme : {"http://", "https://"})
+    if (lower.size() > scheme.size() && lower.compare(0, scheme.size(), scheme) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string UsageText() {
   return "usage: candy-factory [--frames N | --seconds S] [--seed N] [--data-dir DIR] [--resources DIR]\n"
          "                     [--debug-build] [--platform android|ios|editor] [--language CODE]\n"
-         "                     [--realtime] [--trace] [--autoplay]\n";
+         "                     [--realtime] [--trace] [--autoplay] [--plexa-url URL] [--scene NAME]\n"
+         "                     [--build-type freemium|premium|adsonly]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -104,6 +118,27 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.trace = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--plexa-url") {
+      if (!value(v)) return std::nullopt;
+      if (!IsWebUrl(v)) {
+        error = "--plexa-url needs an http or https address, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.plexaUrl = v;
+    } else if (a == "--scene") {
+      if (!value(v)) return std::nullopt;
+      if (!core::ParseLevelId(v)) {
+        error = "--scene is Logo, MainMenu, Factory, Runner or City, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.scene = v;
+    } else if (a == "--build-type") {
+      if (!value(v)) return std::nullopt;
+      if (v != "freemium" && v != "premium" && v != "adsonly") {
+        error = "--build-type is freemium, premium or adsonly, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.buildType = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {
