@@ -92,7 +92,8 @@ Preview ReadPreview(engine::World& world) {
       if (shown.name == "Dough") {
         if (auto* sprite = shown.GetComponentInChildren<kit::Sprite>()) p.dough = sprite->color;
       } else {
-        p.form = shown.name;
+        // A copy's name is its form's with a mark after it.
+        p.form = shown.name.substr(0, shown.name.find('('));
         if (engine::Transform* filling = shown.transform().Find("Filling"))
           if (auto* sprite = filling->gameObject().GetComponent<kit::Sprite>(); sprite && sprite->color.a > 0)
             p.filling = sprite->color;
