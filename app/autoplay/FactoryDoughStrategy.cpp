@@ -89,11 +89,12 @@ Preview ReadPreview(engine::World& world) {
     for (engine::Transform* child : go->transform().children()) {
       engine::GameObject& shown = child->gameObject();
       if (!shown.activeSelf()) continue;
-      if (shown.name == "Dough") {
+      // A copy's name is its form's with a mark after it.
+      const std::string name = shown.name.substr(0, shown.name.find('('));
+      if (name == "Dough") {
         if (auto* sprite = shown.GetComponentInChildren<kit::Sprite>()) p.dough = sprite->color;
       } else {
-        // A copy's name is its form's with a mark after it.
-        p.form = shown.name.substr(0, shown.name.find('('));
+        p.form = name;
         if (engine::Transform* filling = shown.transform().Find("Filling"))
           if (auto* sprite = filling->gameObject().GetComponent<kit::Sprite>(); sprite && sprite->color.a > 0)
             p.filling = sprite->color;
