@@ -6,6 +6,7 @@
 #include "app/Autoplay.h"
 #include "app/GlobalInstaller.h"
 #include "content/Scenes.h"
+#include "core/AndroidBackButton.h"
 #include "core/ContentServiceInstaller.h"
 #include "di/Container.h"
 #include "engine/Application.h"
@@ -53,6 +54,8 @@ int RunGame(const Options& o) {
   content::RegisterContent(world);
   world.BuildProjectContainer([](di::Container& c) { InstallProject(c); });
   world.LoadScene(o.scene.empty() ? std::string(content::kFirstScene) : o.scene);
+  // The first scene places the app-wide back key; a run that skips it makes its own.
+  if (!o.scene.empty() && o.scene != content::kFirstScene) core::AndroidBackButton::Instance();
 
   const auto frameLength = std::chrono::duration<double>(world.frameSeconds());
   auto nextFrame = std::chrono::steady_clock::now();
