@@ -6,6 +6,7 @@
 #include "content/LogoScene.h"
 #include "content/PopupContent.h"
 #include "content/SoundContent.h"
+#include "content/TutorialContent.h"
 #include "core/LevelId.h"
 #include "engine/World.h"
 
@@ -15,6 +16,7 @@ void RegisterContent(engine::World& world) {
   RegisterLoadscreenContent();
   RegisterPopupContent();
   RegisterSoundContent();
+  RegisterTutorialContent();
 
   // Build order follows the level ids: Logo 0, MainMenu 1, Factory 2, Runner 3, City 10.
   auto placeholder = [](core::LevelId level) {
