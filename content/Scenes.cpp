@@ -2,6 +2,7 @@
 
 #include "content/EmptyScenes.h"
 #include "content/FactoryScene.h"
+#include "content/FactoryTemplates.h"
 #include "content/LoadscreenContent.h"
 #include "content/LogoScene.h"
 #include "content/PopupContent.h"
@@ -17,6 +18,7 @@ void RegisterContent(engine::World& world) {
   RegisterPopupContent();
   RegisterSoundContent();
   RegisterTutorialContent();
+  RegisterFactoryTemplates();
 
   // Build order follows the level ids: Logo 0, MainMenu 1, Factory 2, Runner 3, City 10.
   auto placeholder = [](core::LevelId level) {
