@@ -2,7 +2,7 @@
 
 #include "content/ContentObjects.h"
 #include "content/FactoryTemplates.h"
-#include "core/AppCommonData.h"
+#include "factory/AppCommonData.h"
 #include "engine/Template.h"
 #include "factory/FactoryDecorDictionary.h"
 #include "factory/FactoryPanelPartDecor.h"
@@ -43,7 +43,7 @@ engine::Template DecorPieceTemplate(const std::string& name, factory::FactoryDec
 }  // namespace
 
 void RegisterFactoryDecorPieces() {
-  for (const auto& row : core::AppCommonData::DecorDictionary().Rows()) {
+  for (const auto& row : factory::AppCommonData::DecorDictionary().Rows()) {
     const std::string& path = row.ResourcesPath();
     const auto slash = path.find_last_of('/');
     engine::Templates::Register(path, DecorPieceTemplate(slash == std::string::npos ? path : path.substr(slash + 1),

@@ -4,7 +4,7 @@
 
 #include "content/ContentObjects.h"
 #include "content/FactoryTemplates.h"
-#include "core/AppCommonData.h"
+#include "factory/AppCommonData.h"
 #include "engine/Template.h"
 #include "factory/FactoryCakeForm.h"
 #include "factory/FactoryCakeGlaze.h"
@@ -91,7 +91,7 @@ GameObject* BuildForm(const std::string& name, int glazeLayers, const FormShape&
 }  // namespace
 
 void RegisterFactoryForms() {
-  for (const auto& row : core::AppCommonData::FormsDictionary().Rows()) {
+  for (const auto& row : factory::AppCommonData::FormsDictionary().Rows()) {
     const std::string name = row._description;
     const int layers = row.GlazeLayersCount();
     const FormShape shape = ShapeOf(row.Id());

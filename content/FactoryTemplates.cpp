@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AppCommonData.h"
+#include "factory/AppCommonData.h"
 #include "factory/FactoryColorsId.h"
 #include "factory/FactoryStrewsDictionary.h"
 #include "kit/SpriteCollection.h"
@@ -17,7 +17,7 @@ void RegisterCollections() {
   // A sprite's id is its place in the collection: the strews' pieces are drawn by the ids
   // of the strew table, the injector's fruit icons by colour id.
   int strewSprites = 0;
-  for (const auto& row : core::AppCommonData::StrewDictionary().Rows())
+  for (const auto& row : factory::AppCommonData::StrewDictionary().Rows())
     for (int id : row.SpriteIds()) strewSprites = std::max(strewSprites, id + 1);
   std::vector<kit::SpriteDefinition> strews;
   for (int i = 0; i < strewSprites; ++i) strews.push_back({"strew " + std::to_string(i)});

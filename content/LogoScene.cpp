@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/AndroidBackButton.h"
-#include "core/AutoLoader.h"
 #include "di/Container.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -22,6 +21,7 @@
 #include "services/AgeInputView.h"
 #include "services/AgeNumbersScrollController.h"
 #include "services/AgeResetButton.h"
+#include "services/AutoLoader.h"
 #include "services/ButtonAccept.h"
 #include "services/ButtonConsentResult.h"
 #include "services/LogoController.h"
@@ -225,7 +225,7 @@ void BuildLogoScene(engine::SceneBuilder&) {
       BuildTermsWindow(&windows->transform()),
   };
 
-  auto* loader = Child("AutoLoader", nullptr)->AddComponent<core::AutoLoader>();
+  auto* loader = Child("AutoLoader", nullptr)->AddComponent<services::AutoLoader>();
   loader->_logoController = controller;
 
   // The app-wide back-key event lives from the first scene on; it keeps itself across loads.

@@ -1,9 +1,9 @@
 #include "factory/CharacterTobbin.h"
 
-#include "core/AppCommonData.h"
+#include "factory/AppCommonData.h"
 #include "core/DeviceInfo.h"
 #include "core/KitExtensions.h"
-#include "core/StaticData.h"
+#include "factory/StaticData.h"
 #include "di/Container.h"
 #include "engine/Log.h"
 #include "factory/ColorsConfigHolder.h"
@@ -28,9 +28,9 @@ void CharacterTobbin::Inject(di::Container& c) {
 }
 
 void CharacterTobbin::Start() {
-  if (!core::StaticData::CurrentTaskData) {
+  if (!factory::StaticData::CurrentTaskData) {
     if (_decorsConfig && _colorsConfig && _formsConfig && _strewsConfig)
-      core::StaticData::CurrentTaskData = core::AppCommonData().CurrentTask(*_decorsConfig, *_colorsConfig, *_formsConfig,
+      factory::StaticData::CurrentTaskData = factory::AppCommonData().CurrentTask(*_decorsConfig, *_colorsConfig, *_formsConfig,
                                                                            *_strewsConfig, FactoryFormsId::none);
     else
       engine::Log::Error("The guide cannot make an order: the content holders are not bound");
@@ -45,7 +45,7 @@ void CharacterTobbin::Start() {
     figure->transform().SetLocalPosition({});
   }
 
-  if (TaskPreview* preview = TaskGenerator().GetTaskPreview(core::StaticData::CurrentTaskData)) {
+  if (TaskPreview* preview = TaskGenerator().GetTaskPreview(factory::StaticData::CurrentTaskData)) {
     preview->FillingToPhase(FactoryGamePhase::doughColor);
     if (engine::GameObject* wp = _taskPreviewWp.get()) {
       preview->transform().SetParent(&wp->transform(), false);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/AppCommonData.h"
+#include "factory/AppCommonData.h"
 #include "core/KitExtensions.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -34,7 +34,7 @@ void FactoryCakeForm::SetGlazeLayerColor(int layerId, engine::Color color, float
 }
 
 void FactoryCakeForm::ShowStrew(int strewId, float time) {
-  const FactoryStrewData* strew = core::AppCommonData::StrewDictionary().GetStrew(strewId);
+  const FactoryStrewData* strew = factory::AppCommonData::StrewDictionary().GetStrew(strewId);
   if (!strew || strew->SpriteIds().empty()) return;  // the table has said so
   const auto& ids = strew->SpriteIds();
   for (auto& sprite : _strews) {

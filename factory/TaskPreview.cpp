@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/AppCommonData.h"
+#include "factory/AppCommonData.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "factory/DecorStepData.h"
@@ -28,11 +28,11 @@ namespace {
 // What a preview shows for parts the order has not reached yet.
 const engine::Color kHidden(1, 1, 1, 0);
 
-const FactoryColorData* ColorRow(int set, int id) { return core::AppCommonData::ColorsDictionary().GetColor(set, id); }
+const FactoryColorData* ColorRow(int set, int id) { return factory::AppCommonData::ColorsDictionary().GetColor(set, id); }
 
 // A plain copy of the form's template under the parent; null (logged) when it is missing.
 engine::GameObject* CopyForm(int formId, engine::Transform& parent) {
-  const FactoryFormData* row = core::AppCommonData::FormsDictionary().GetForm(formId);
+  const FactoryFormData* row = factory::AppCommonData::FormsDictionary().GetForm(formId);
   const engine::Template* prefab = row ? engine::Templates::Find(row->ResourcesPath()) : nullptr;
   if (!prefab) {
     engine::Log::Error("An order preview has no template for form " + std::to_string(formId));
@@ -150,7 +150,7 @@ void TaskPreview::SetDecor(FactoryGamePhase, bool enabled) {
   if (!step) return;
   if (_decor.empty())
     for (int id : step->DecorIds) {
-      const FactoryDecorData* row = core::AppCommonData::DecorDictionary().GetDecor(id);
+      const FactoryDecorData* row = factory::AppCommonData::DecorDictionary().GetDecor(id);
       const engine::Template* prefab = row ? engine::Templates::Find(row->ResourcesPath()) : nullptr;
       if (!prefab) continue;  // logged by the table or the registry
       engine::GameObject* copy = engine::Instantiate(*prefab, &transform());

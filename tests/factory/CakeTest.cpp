@@ -6,7 +6,7 @@
 
 #include "content/FactoryScene.h"
 #include "content/FactoryTemplates.h"
-#include "core/AppCommonData.h"
+#include "factory/AppCommonData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -32,7 +32,7 @@ class CakeTest : public RunSceneFixture {
  protected:
   /// The factory scene with test phases for the given phases (none: the run ends at once).
   FactoryCake& LoadCake(const std::vector<FactoryGamePhase>& phaseObjects = {}) {
-    if (!phaseObjects.empty()) core::StaticData::CurrentTaskData = OrderOf(phaseObjects);
+    if (!phaseObjects.empty()) factory::StaticData::CurrentTaskData = OrderOf(phaseObjects);
     Load(phaseObjects);
     return *FactoryCake::Instance();
   }
@@ -83,8 +83,8 @@ TEST_F(CakeTest, ASecondStrewWaitsForTheFirstToFadeOut) {
   cake.DoughFormed(static_cast<int>(factory::FactoryFormsId::Heart));
   FactoryCakeForm& form = *cake.DoughForm();
   kit::Sprite& piece = *form._strews.at(0);
-  const auto& nuts = core::AppCommonData::StrewDictionary().GetStrew(0)->SpriteIds();
-  const auto& waffles = core::AppCommonData::StrewDictionary().GetStrew(4)->SpriteIds();
+  const auto& nuts = factory::AppCommonData::StrewDictionary().GetStrew(0)->SpriteIds();
+  const auto& waffles = factory::AppCommonData::StrewDictionary().GetStrew(4)->SpriteIds();
 
   cake.Strewing(0);
   Advance(0.25);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/DeviceInfo.h"
-#include "core/StaticData.h"
+#include "factory/StaticData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -184,7 +184,7 @@ TEST_F(GuideTest, TheGuideStandsAtTheAnchorOfTheScreensShape) {
 }
 
 TEST_F(GuideTest, TwoReactionsCloseAndOpenTheBubbleTwice) {
-  core::StaticData::CurrentTaskData = RocketOrder();
+  factory::StaticData::CurrentTaskData = RocketOrder();
   Load({});
   Guide().Hide();
   Guide().Show(Phase::filling, true);
@@ -210,9 +210,9 @@ TEST_F(GuideTest, TwoReactionsCloseAndOpenTheBubbleTwice) {
 }
 
 TEST_F(GuideTest, TheTipsPlayOncePerProcessAndTheGuideMakesAMissingOrder) {
-  core::StaticData::CurrentTaskData.reset();
+  factory::StaticData::CurrentTaskData.reset();
   Load({FactoryGamePhase::doughColor});
-  const auto& order = core::StaticData::CurrentTaskData;
+  const auto& order = factory::StaticData::CurrentTaskData;
   ASSERT_TRUE(order) << "made by the guide at its start";
   EXPECT_EQ(order->Steps.size(), 14u);
   ASSERT_TRUE(Guide().Preview());

@@ -370,32 +370,32 @@ TEST_F(LocalizationControllerTest, MalformedLanguageFileGivesAnEmptyLanguageOfTh
 
 namespace {
 
-class RecordingUserProperties : public services::IAnalyticsUserProperties {
+class RecordingUserProperties : public core::IAnalyticsUserProperties {
  public:
-  engine::Sink<services::AnalyticsUserPropertyId> OnUserPropertyUpdated() override {
-    return engine::Sink<services::AnalyticsUserPropertyId>(updated_);
+  engine::Sink<core::AnalyticsUserPropertyId> OnUserPropertyUpdated() override {
+    return engine::Sink<core::AnalyticsUserPropertyId>(updated_);
   }
-  void SetPropertyValue(services::AnalyticsUserPropertyId id, const std::string& value) override {
+  void SetPropertyValue(core::AnalyticsUserPropertyId id, const std::string& value) override {
     set.emplace_back(id, value);
   }
-  std::vector<std::pair<services::AnalyticsUserPropertyId, std::string>> set;
+  std::vector<std::pair<core::AnalyticsUserPropertyId, std::string>> set;
 
  private:
-  engine::Event<services::AnalyticsUserPropertyId> updated_;
+  engine::Event<core::AnalyticsUserPropertyId> updated_;
 };
 
 TEST_F(LocalizationControllerTest, ChangesSetTheLanguagePropertyWhenARegistryIsBound) {
   RecordingUserProperties props;
   world->BuildProjectContainer([&](di::Container& c) {
     c.Bind<core::IDebugService>().FromInstance(&debug);
-    c.Bind<services::IAnalyticsUserProperties>().FromInstance(&props);
+    c.Bind<core::IAnalyticsUserProperties>().FromInstance(&props);
     ui::LocalizationInstaller<ui::GoogleSheetsLocalizationController>::Install(c);
   });
   auto& loc = world->projectContainer().Resolve<ui::ILocalizationController>();
   EXPECT_TRUE(props.set.empty()) << "the first change runs before injection";
   loc.LocalizationChange("ru", true);
   ASSERT_EQ(props.set.size(), 1u);
-  EXPECT_EQ(props.set[0].first, services::AnalyticsUserPropertyId::Language);
+  EXPECT_EQ(props.set[0].first, core::AnalyticsUserPropertyId::Language);
   EXPECT_EQ(props.set[0].second, "ru");
 }
 

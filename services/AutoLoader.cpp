@@ -1,17 +1,17 @@
-#include "core/AutoLoader.h"
+#include "services/AutoLoader.h"
 
 #include "core/LevelChanger.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "services/LogoController.h"
 
-namespace core {
+namespace services {
 
-void AutoLoader::Inject(di::Container& c) { _levelChanger = c.TryResolve<LevelChanger>(); }
+void AutoLoader::Inject(di::Container& c) { _levelChanger = c.TryResolve<core::LevelChanger>(); }
 
 void AutoLoader::Start() {
   engine::Application::SetTargetFrameRate(60);
-  services::LogoController* logo = _logoController.get();
+  LogoController* logo = _logoController.get();
   if (!logo) return;
   _logoEnd = logo->OnEnd().Subscribe([this] { OnLogoEnd(); });
   logo->StartLogoCycle();
@@ -23,7 +23,7 @@ void AutoLoader::OnLogoEnd() {
 }
 
 void AutoLoader::LoadMainMenu() {
-  if (_levelChanger) _levelChanger->StartLoadLevel(LevelId::City, false);
+  if (_levelChanger) _levelChanger->StartLoadLevel(core::LevelId::City, false);
 }
 
-}  // namespace core
+}  // namespace services

@@ -18,13 +18,13 @@
 #include "factory/TaskData.h"
 #include "factory/TaskGenerator.h"
 
-namespace core {
+namespace factory {
 
 /// An order maker plus the order data that outlives scenes: the finished task-mode order
 /// with its cake box, the task board's orders and the factory content tables, each table
 /// loaded on first use and shared for the rest of the run.
 ///
-/// Header-only: the app core keeps no link-time dependency on the factory library.
+/// Cross-scene data of the app, kept here because its fields are factory types.
 class AppCommonData {
  public:
   using TaskPtr = std::shared_ptr<const factory::TaskData>;
@@ -90,4 +90,4 @@ class AppCommonData {
   inline static std::vector<TaskPtr> _tasksList;
 };
 
-}  // namespace core
+}  // namespace factory

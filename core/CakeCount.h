@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Prefs.h"
 
-namespace delivery {
+namespace core {
 
 /// The progress counter: finished deliveries. Only the end-of-delivery popup raises it;
 /// the content catalogue reads it straight from the preference store.
@@ -14,4 +14,4 @@ class CakeCount {
   static void Increment() { engine::PlayerPrefs::SetInt(PrefsKey, Value() + 1); }
 };
 
-}  // namespace delivery
+}  // namespace core

@@ -4,17 +4,17 @@
 #include <string>
 
 #include "core/IInternetConnection.h"
-#include "ui/ISystemDialogService.h"
 #include "ui/ILocalizationController.h"
+#include "ui/ISystemDialogService.h"
 
 namespace di {
 class Container;
 }
 
-namespace core {
+namespace ui {
 
 /// The connectivity check as bound in the app.
-class InternetConnection : public IInternetConnection {
+class InternetConnection : public core::IInternetConnection {
  public:
   static constexpr const char* kTitleKey = "Common.Allert.Attention";
   /// The one button's caption; not a localisation key.
@@ -24,18 +24,18 @@ class InternetConnection : public IInternetConnection {
 
   bool IsInternetExists() const override;
   void CheckConnection(std::function<void()> onSuccess, std::function<void()> onFail,
-                       LostInternetMessage messageType) override;
-  void ShowLostInternetMessage(LostInternetMessage messageType, std::function<void()> onClose) override;
+                       core::LostInternetMessage messageType) override;
+  void ShowLostInternetMessage(core::LostInternetMessage messageType, std::function<void()> onClose) override;
 
   /// The body text key of a purpose; empty for `none` (and any value without a dialog).
-  static std::optional<std::string> BodyKey(LostInternetMessage messageType);
+  static std::optional<std::string> BodyKey(core::LostInternetMessage messageType);
 
  protected:
   /// Builds and shows the dialog; with `withDismiss` closing it without the button also calls `onClose`.
-  void ShowDialog(LostInternetMessage messageType, std::function<void()> onClose, bool withDismiss);
+  void ShowDialog(core::LostInternetMessage messageType, std::function<void()> onClose, bool withDismiss);
 
   ui::ILocalizationController* _localizationController = nullptr;
   ui::ISystemDialogService* _systemDialogService = nullptr;
 };
 
-}  // namespace core
+}  // namespace ui

@@ -1,11 +1,11 @@
 #pragma once
-#include "core/BackButtonController.h"
-#include "core/GameplayBackButtonController.h"
 #include "di/Container.h"
 #include "engine/Object.h"
 #include "kit/UIItem.h"
+#include "ui/BackButtonController.h"
+#include "ui/GameplayBackButtonController.h"
 
-namespace core {
+namespace ui {
 
 /// The back-key installer of a scene: binds the scene's back and close-app buttons (either
 /// may be empty) under their identifiers, then the scene's back-key controller.
@@ -44,4 +44,4 @@ class GameplayBackButtonInstaller : public BackButtonInstaller {
   }
 };
 
-}  // namespace core
+}  // namespace ui

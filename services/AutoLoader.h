@@ -3,20 +3,20 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 
-namespace services {
-class LogoController;
+namespace core {
+class LevelChanger;
 }
 
-namespace core {
+namespace services {
 
-class LevelChanger;
+class LogoController;
 
 /// The logo scene's loader: runs the first-run windows when the scene starts, then changes
 /// to the city without the load screen.
-class AutoLoader : public BaseSceneBehaviour {
+class AutoLoader : public core::BaseSceneBehaviour {
  public:
   /// Set in the scene.
-  engine::Ref<services::LogoController> _logoController;
+  engine::Ref<LogoController> _logoController;
 
   void Inject(di::Container& c) override;
   void Start() override;
@@ -27,8 +27,8 @@ class AutoLoader : public BaseSceneBehaviour {
  private:
   void OnLogoEnd();
 
-  LevelChanger* _levelChanger = nullptr;
+  core::LevelChanger* _levelChanger = nullptr;
   engine::Connection _logoEnd;
 };
 
-}  // namespace core
+}  // namespace services

@@ -4,21 +4,21 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 
-namespace services {
-class LogoController;
+namespace core {
+class LevelChanger;
 }
 
-namespace core {
+namespace services {
 
-class LevelChanger;
+class LogoController;
 
 /// A logo-scene loader whose next scene and load-screen choice are set in the scene. It
 /// starts the windows as soon as it is created.
 class LogoCompleteLoader : public engine::Behaviour {
  public:
   /// Set in the scene.
-  engine::Ref<services::LogoController> _logoController;
-  LevelId _levelId = LevelId::City;
+  engine::Ref<LogoController> _logoController;
+  core::LevelId _levelId = core::LevelId::City;
   bool _withScreenLogo = false;
 
   void Inject(di::Container& c) override;
@@ -27,8 +27,8 @@ class LogoCompleteLoader : public engine::Behaviour {
   void LoadMainMenu();
 
  private:
-  LevelChanger* _levelChanger = nullptr;
+  core::LevelChanger* _levelChanger = nullptr;
   engine::Connection _logoEnd;
 };
 
-}  // namespace core
+}  // namespace services

@@ -1,4 +1,4 @@
-#include "core/InternetConnection.h"
+#include "ui/InternetConnection.h"
 
 #include <utility>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "di/Container.h"
 #include "engine/Application.h"
 
-namespace core {
+namespace ui {
 
 void InternetConnection::Inject(di::Container& c) {
   _localizationController = &c.Resolve<ui::ILocalizationController>();
@@ -18,7 +18,7 @@ bool InternetConnection::IsInternetExists() const {
 }
 
 void InternetConnection::CheckConnection(std::function<void()> onSuccess, std::function<void()> onFail,
-                                         LostInternetMessage messageType) {
+                                         core::LostInternetMessage messageType) {
   if (IsInternetExists()) {
     if (onSuccess) onSuccess();
     return;
@@ -27,23 +27,23 @@ void InternetConnection::CheckConnection(std::function<void()> onSuccess, std::f
   ShowLostInternetMessage(messageType, nullptr);
 }
 
-void InternetConnection::ShowLostInternetMessage(LostInternetMessage messageType, std::function<void()> onClose) {
+void InternetConnection::ShowLostInternetMessage(core::LostInternetMessage messageType, std::function<void()> onClose) {
   ShowDialog(messageType, std::move(onClose), true);
 }
 
-std::optional<std::string> InternetConnection::BodyKey(LostInternetMessage messageType) {
+std::optional<std::string> InternetConnection::BodyKey(core::LostInternetMessage messageType) {
   switch (messageType) {
-    case LostInternetMessage::transition:
+    case core::LostInternetMessage::transition:
       return "InternetLost.Transition";
-    case LostInternetMessage::watchAds:
+    case core::LostInternetMessage::watchAds:
       return "InternetLost.Transition.WatchAds";
-    case LostInternetMessage::none:
+    case core::LostInternetMessage::none:
       break;
   }
   return std::nullopt;
 }
 
-void InternetConnection::ShowDialog(LostInternetMessage messageType, std::function<void()> onClose, bool withDismiss) {
+void InternetConnection::ShowDialog(core::LostInternetMessage messageType, std::function<void()> onClose, bool withDismiss) {
   std::optional<std::string> bodyKey = BodyKey(messageType);
   if (!bodyKey) return;
   auto close = [onClose = std::move(onClose)] {
@@ -55,4 +55,4 @@ void InternetConnection::ShowDialog(LostInternetMessage messageType, std::functi
   _systemDialogService->Show(dialog);
 }
 
-}  // namespace core
+}  // namespace ui

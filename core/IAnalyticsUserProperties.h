@@ -3,7 +3,7 @@
 
 #include "engine/Event.h"
 
-namespace services {
+namespace core {
 
 /// The user-property ids; a value's name is the property's name on the wire.
 enum class AnalyticsUserPropertyId {
@@ -25,4 +25,4 @@ class IAnalyticsUserProperties {
   virtual void SetPropertyValue(AnalyticsUserPropertyId property, const std::string& value) = 0;
 };
 
-}  // namespace services
+}  // namespace core

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/InternetConnection.h"
+#include "ui/InternetConnection.h"
 
-namespace core {
+namespace ui {
 
 /// A twin of `InternetConnection` for trying things in the editor: a non-zero
 /// "EDITOR_INTERNET_EXISTS_CHECKER" pretends the network is gone. Nothing binds it.
@@ -11,7 +11,7 @@ class EditorInternetConnection final : public InternetConnection {
 
   bool IsInternetExists() const override;
   /// Only the button closes it with `onClose`; there is no dismiss action.
-  void ShowLostInternetMessage(LostInternetMessage messageType, std::function<void()> onClose) override;
+  void ShowLostInternetMessage(core::LostInternetMessage messageType, std::function<void()> onClose) override;
 };
 
-}  // namespace core
+}  // namespace ui

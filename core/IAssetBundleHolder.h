@@ -5,7 +5,7 @@
 #include "audio/AudioClip.h"
 #include "kit/SpriteCollection.h"
 
-namespace plexa {
+namespace core {
 
 /// Voices and high-definition atlases from downloaded asset bundles. Optional: while it
 /// is unbound everything comes from the app resources.
@@ -19,4 +19,4 @@ class IAssetBundleHolder {
   virtual void Log(const std::string& text) = 0;
 };
 
-}  // namespace plexa
+}  // namespace core

@@ -9,14 +9,14 @@ class Container;
 namespace kit {
 class UIItem;
 }
-namespace ui {
-class PopupManager;
-}
-
 namespace core {
-
 class IBackButtonListiner;
 class LevelChanger;
+}  // namespace core
+
+namespace ui {
+
+class PopupManager;
 
 /// Routes each back-key release of its scene to one receiver: an active cross-promotion ad
 /// view, else (unless a change behind the load screen runs) the top popup, else the scene's
@@ -44,11 +44,11 @@ class BackButtonController : public di::IInitializable, public di::ITickable, pu
   bool IsSceneLoading() const { return _isSceneLoading; }
 
  protected:
-  LevelChanger* _levelChanger = nullptr;
-  engine::Ref<ui::PopupManager> _popupManager;
+  core::LevelChanger* _levelChanger = nullptr;
+  engine::Ref<PopupManager> _popupManager;
   engine::Ref<kit::UIItem> _backButton;
   engine::Ref<kit::UIItem> _closeAppButton;
-  IBackButtonListiner* _crosspromoAdView = nullptr;
+  core::IBackButtonListiner* _crosspromoAdView = nullptr;
   bool _isSceneLoading = false;
 
  private:
@@ -56,4 +56,4 @@ class BackButtonController : public di::IInitializable, public di::ITickable, pu
   engine::Connection _loadScreenHide;
 };
 
-}  // namespace core
+}  // namespace ui

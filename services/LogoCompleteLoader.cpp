@@ -1,15 +1,15 @@
-#include "core/LogoCompleteLoader.h"
+#include "services/LogoCompleteLoader.h"
 
 #include "core/LevelChanger.h"
 #include "di/Container.h"
 #include "services/LogoController.h"
 
-namespace core {
+namespace services {
 
-void LogoCompleteLoader::Inject(di::Container& c) { _levelChanger = c.TryResolve<LevelChanger>(); }
+void LogoCompleteLoader::Inject(di::Container& c) { _levelChanger = c.TryResolve<core::LevelChanger>(); }
 
 void LogoCompleteLoader::Awake() {
-  services::LogoController* logo = _logoController.get();
+  LogoController* logo = _logoController.get();
   if (!logo) return;
   _logoEnd = logo->OnEnd().Subscribe([this] { LoadMainMenu(); });
   logo->ShowNextWindow();
@@ -20,4 +20,4 @@ void LogoCompleteLoader::LoadMainMenu() {
   if (_levelChanger) _levelChanger->StartLoadLevel(_levelId, _withScreenLogo);
 }
 
-}  // namespace core
+}  // namespace services

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/BackButtonController.h"
+#include "ui/BackButtonController.h"
 
-namespace core {
+namespace ui {
 
 /// A route that gameplay can switch off.
 class GameplayBackButtonController : public BackButtonController {
@@ -17,4 +17,4 @@ class GameplayBackButtonController : public BackButtonController {
   bool _blockBackButton = false;
 };
 
-}  // namespace core
+}  // namespace ui

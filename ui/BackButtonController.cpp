@@ -1,4 +1,4 @@
-#include "core/BackButtonController.h"
+#include "ui/BackButtonController.h"
 
 #include "core/IBackButtonListiner.h"
 #include "core/LevelChanger.h"
@@ -7,14 +7,14 @@
 #include "physics/Input.h"
 #include "ui/PopupManager.h"
 
-namespace core {
+namespace ui {
 
 void BackButtonController::Inject(di::Container& c) {
-  _levelChanger = c.TryResolve<LevelChanger>();
+  _levelChanger = c.TryResolve<core::LevelChanger>();
   _popupManager = c.TryResolve<ui::PopupManager>();
   _backButton = c.TryResolve<kit::UIItem>(BackButtonId);
   _closeAppButton = c.TryResolve<kit::UIItem>(CloseAppButtonId);
-  _crosspromoAdView = c.TryResolve<IBackButtonListiner>(CrosspromoAdViewId);
+  _crosspromoAdView = c.TryResolve<core::IBackButtonListiner>(CrosspromoAdViewId);
 }
 
 void BackButtonController::Initialize() {
@@ -49,4 +49,4 @@ void BackButtonController::OnBackButtonPressed() {
   if (kit::UIItem* closeApp = _closeAppButton.get()) closeApp->SimulateClick();
 }
 
-}  // namespace core
+}  // namespace ui
