@@ -50,6 +50,15 @@ class AbstractTutor : public engine::Behaviour {
   }
 
  protected:
+  /// Ends the run with the rest of the settings' repeat delay and a new run with the same
+  /// settings, and keeps it as the running animation.
+  void Loop(tween::Sequence run, const T& settings) {
+    run.AppendInterval(settings.RepeatDelayTime);
+    run.SetTarget(gameObject());
+    run.OnComplete([this, settings] { Show(settings); });
+    _tween = run;
+  }
+
   tween::Tween _tween;
 };
 

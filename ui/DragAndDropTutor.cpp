@@ -33,10 +33,7 @@ void DragAndDropTutor::Show(const DragAndDropObjectSettings& settings) {
     if (root) s.Append(tween::Scale(root->transform(), 1.0f, 0.2f));
     s.AppendCallback([this] { SetVisualAlpha(0, 0.2f); });
   }
-  s.AppendInterval(settings.RepeatDelayTime);
-  s.SetTarget(gameObject());
-  s.OnComplete([this, settings] { Show(settings); });
-  _tween = s;
+  Loop(s, settings);
 }
 
 void DragAndDropTutor::Hide() {

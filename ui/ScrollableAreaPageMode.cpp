@@ -53,14 +53,14 @@ float ScrollableAreaPageMode::Along(engine::Vector3 v) const {
   return Area().scrollAxis == kit::ScrollAxis::Horizontal ? v.x : v.y;
 }
 
-int ScrollableAreaPageMode::NearestItem(engine::Vector3 point) const {
+int ScrollableAreaPageMode::NearestItem(engine::Vector3 point, float sign) const {
   int best = -1;
   float bestDistance = std::numeric_limits<float>::infinity();
   const auto& items = _elements();
   for (size_t i = 0; i < items.size(); ++i) {
     engine::GameObject* item = items[i].get();
     if (!item) continue;
-    float d = Distance(item->transform().localPosition(), point);
+    float d = Distance(item->transform().localPosition() * sign, point);
     if (d < bestDistance) {
       bestDistance = d;
       best = static_cast<int>(i);
@@ -72,19 +72,8 @@ int ScrollableAreaPageMode::NearestItem(engine::Vector3 point) const {
 int ScrollableAreaPageMode::_newPageIndex() const {
   engine::GameObject* content = Area().contentContainer.get();
   if (!content) return _cachedPageIndex;
-  engine::Vector3 at = content->transform().localPosition();
-  int best = -1;
-  float bestDistance = std::numeric_limits<float>::infinity();
-  const auto& items = _elements();
-  for (size_t i = 0; i < items.size(); ++i) {
-    engine::GameObject* item = items[i].get();
-    if (!item) continue;
-    float d = Distance(item->transform().localPosition() * -1.0f, at);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = static_cast<int>(i);
-    }
-  }
+  // The content stands at the negated position of the item it shows.
+  int best = NearestItem(content->transform().localPosition(), -1.0f);
   return best < 0 ? _cachedPageIndex : best;
 }
 

@@ -52,8 +52,9 @@ class ScrollableAreaPageMode : public engine::Behaviour, public kit::ScrollAreaE
   const std::vector<engine::Ref<engine::GameObject>>& _elements() const;
   float _minVelocityForPinElements() const;
   float Along(engine::Vector3 v) const;
-  /// The index of the item whose local position is nearest the point; -1 without items.
-  int NearestItem(engine::Vector3 point) const;
+  /// The index of the item whose local position (times `sign`) is nearest the point, the
+  /// first on ties; -1 without items.
+  int NearestItem(engine::Vector3 point, float sign = 1.0f) const;
   /// Where inertia at the current swipe velocity would bring the offset to rest.
   float ProjectedOffset() const;
   void RecalculateCurrentPage();

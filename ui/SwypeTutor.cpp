@@ -32,10 +32,7 @@ void SwypeTutor::Show(const SwypeTutorialObjectSettings& settings) {
     s.AppendCallback([this] { ClearTrail(); });
     s.AppendInterval(0.2f);
   }
-  s.AppendInterval(settings.RepeatDelayTime);
-  s.SetTarget(gameObject());
-  s.OnComplete([this, settings] { Show(settings); });
-  _tween = s;
+  Loop(s, settings);
 }
 
 void SwypeTutor::Hide() {

@@ -12,10 +12,7 @@ void TapTutor::Show(const TapTutorialObjectSettings& settings) {
   if (engine::GameObject* root = _visualRoot.get())
     s.Append(tween::Scale(root->transform(), 0.9f, 0.4f).SetLoops(4, tween::LoopType::Yoyo));
   s.Append(SetVisualAlpha(0, 0.4f));
-  s.AppendInterval(settings.RepeatDelayTime);
-  s.SetTarget(gameObject());
-  s.OnComplete([this, settings] { Show(settings); });
-  _tween = s;
+  Loop(s, settings);
 }
 
 void TapTutor::Hide() {

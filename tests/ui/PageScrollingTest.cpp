@@ -11,7 +11,7 @@
 #include "physics/Camera.h"
 #include "physics/Collider.h"
 #include "physics/InputDriver.h"
-#include "support/WorldFixture.h"
+#include "CameraSceneFixture.h"
 #include "ui/AutoScrolling.h"
 #include "ui/ButtonOpenPage.h"
 #include "ui/KitUIPageScrollableArea.h"
@@ -25,25 +25,12 @@ using engine::TouchPhase;
 
 // A 1024 x 1024 screen seeing 256 x 256 world units: a pixel is a quarter unit, so finger
 // positions and the content's x are exact.
-class PageScrollingTest : public testing_support::WorldFixture {
+class PageScrollingTest : public ui_test::CameraSceneFixture {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
-    engine::Settings::Get().screenWidth = 1024;
-    engine::Settings::Get().screenHeight = 1024;
-    world->BuildProjectContainer([](di::Container&) {});
-  }
-
-  void Open(const std::function<void()>& build) {
-    world->RegisterScene("Menu", [this, build](engine::SceneBuilder&) {
-      auto* cam = engine::GameObject::Create("Camera");
-      cam->transform().SetLocalPosition({0, 0, -10});
-      camera = cam->AddComponent<engine::Camera>();
-      camera->orthographicSize = 128;
-      build();
-    });
-    world->LoadScene("Menu");
-    Step();
+    CameraSceneFixture::SetUp();
+    screenPixels = 1024;
+    cameraSize = 128;
   }
 
   static engine::Vector2 Px(float worldX) { return {512 + 4 * worldX, 512}; }
@@ -62,7 +49,6 @@ class PageScrollingTest : public testing_support::WorldFixture {
     Step();
   }
 
-  engine::Camera* camera = nullptr;
 };
 
 // ---- the carousel: three pages 15.5 apart ----

@@ -10,7 +10,7 @@
 #include "physics/Camera.h"
 #include "physics/Collider.h"
 #include "physics/InputDriver.h"
-#include "support/WorldFixture.h"
+#include "CameraSceneFixture.h"
 #include "ui/AbstractRadioButton.h"
 #include "ui/AbstractRadioButtonGroup.h"
 #include "ui/RadioButton.h"
@@ -27,14 +27,8 @@ class ColourButton : public ui::AbstractRadioButton<std::string> {
 class ColourGroup : public ui::AbstractRadioButtonGroup<std::string, ColourButton> {};
 
 // Three buttons side by side under one camera, each with its on and off looks.
-class RadioGroupTest : public testing_support::WorldFixture {
+class RadioGroupTest : public ui_test::CameraSceneFixture {
  protected:
-  void SetUp() override {
-    WorldFixture::SetUp();
-    engine::Settings::Get().screenWidth = 1000;
-    engine::Settings::Get().screenHeight = 1000;
-    world->BuildProjectContainer([](di::Container&) {});
-  }
 
   engine::GameObject* Touchable(const std::string& name, float x) {
     auto* go = engine::GameObject::Create(name);
@@ -45,8 +39,7 @@ class RadioGroupTest : public testing_support::WorldFixture {
   }
 
   void OpenIndexGroup(int initial, bool withGroup = true) {
-    world->RegisterScene("Menu", [=, this](engine::SceneBuilder&) {
-      Camera();
+    Open([=, this] {
       std::vector<engine::Ref<ui::RadioButton>> list;
       for (int i = 0; i < 3; ++i) {
         auto* go = Touchable("Radio" + std::to_string(i), -3.0f + 3.0f * static_cast<float>(i));
@@ -62,14 +55,6 @@ class RadioGroupTest : public testing_support::WorldFixture {
       group->_radioButtons = list;
       changes = group->OnValueChanged.Subscribe([this] { ++raised; });
     });
-    world->LoadScene("Menu");
-    Step();
-  }
-
-  void Camera() {
-    auto* cam = engine::GameObject::Create("Camera");
-    cam->transform().SetLocalPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->orthographicSize = 5;
   }
 
   // "1" for a button that shows only its on look, "0" for only its off look, "?" otherwise.
@@ -145,8 +130,7 @@ TEST_F(RadioGroupTest, AButtonWithoutAGroupLogsOnEveryTap) {
 TEST_F(RadioGroupTest, AnIdGroupTurnsOnEveryButtonWithTheTappedIdAndRaisesOnEachTap) {
   std::vector<ColourButton*> colour;
   ColourGroup* ids = nullptr;
-  world->RegisterScene("Menu", [&, this](engine::SceneBuilder&) {
-    Camera();
+  Open([&, this] {
     ids = engine::GameObject::Create("Colours")->AddComponent<ColourGroup>();
     ids->_featuredObject = "blue";
     const char* names[] = {"red", "blue", "red"};
@@ -159,8 +143,6 @@ TEST_F(RadioGroupTest, AnIdGroupTurnsOnEveryButtonWithTheTappedIdAndRaisesOnEach
     }
   });
   std::vector<std::string> announced;
-  world->LoadScene("Menu");
-  Step();
   auto link = ids->OnActiveButtonChanged.Subscribe([&](const std::string& id) { announced.push_back(id); });
   EXPECT_EQ(ids->CurrentObject(), "blue");
   EXPECT_TRUE(colour[1]->on);

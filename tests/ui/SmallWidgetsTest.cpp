@@ -15,7 +15,7 @@
 #include "physics/Camera.h"
 #include "physics/Collider.h"
 #include "physics/InputDriver.h"
-#include "support/WorldFixture.h"
+#include "CameraSceneFixture.h"
 #include "tween/Tween.h"
 #include "ui/AbstractIntArrowPicker.h"
 #include "ui/AutoDestroyParticle.h"
@@ -33,30 +33,9 @@ namespace {
 using engine::TouchPhase;
 
 // A screen of 1000 x 1000 pixels seeing 10 x 10 world units around the origin: 100 px a unit.
-class WidgetsTest : public testing_support::WorldFixture {
+class WidgetsTest : public ui_test::CameraSceneFixture {
  protected:
-  void SetUp() override {
-    WorldFixture::SetUp();
-    engine::Settings::Get().screenWidth = 1000;
-    engine::Settings::Get().screenHeight = 1000;
-    world->BuildProjectContainer([](di::Container&) {});
-  }
-
-  void Open(const std::function<void()>& build) {
-    world->RegisterScene("Menu", [this, build](engine::SceneBuilder&) {
-      auto* cam = engine::GameObject::Create("Camera");
-      cam->transform().SetLocalPosition({0, 0, -10});
-      camera = cam->AddComponent<engine::Camera>();
-      camera->orthographicSize = 5;
-      build();
-    });
-    world->LoadScene("Menu");
-    Step();
-  }
-
   static engine::Vector2 Px(float worldX, float worldY = 0) { return {500 + 100 * worldX, 500 + 100 * worldY}; }
-
-  engine::Camera* camera = nullptr;
 };
 
 // ---- pulse ----
