@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "physics/Camera.h"
+#include "physics/InputDriver.h"
 #include "support/WorldFixture.h"
 
 namespace ui_test {
@@ -30,6 +31,26 @@ class CameraSceneFixture : public testing_support::WorldFixture {
       build();
     });
     world->LoadScene("Menu");
+    Step();
+  }
+
+  /// The screen point of a world point (the camera looks at the origin).
+  engine::Vector2 Px(float worldX, float worldY = 0) const {
+    const float half = static_cast<float>(screenPixels) / 2, perUnit = half / cameraSize;
+    return {half + perUnit * worldX, half + perUnit * worldY};
+  }
+
+  /// A finger from `from` to `to` (world x) over `frames` moves, held still `rest` frames, then lifted.
+  void Swipe(float from, float to, int frames, int rest = 0, int finger = 0) {
+    engine::SendTouch(Px(from), engine::TouchPhase::Began, finger);
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+      float at = from + (to - from) * static_cast<float>(i) / static_cast<float>(frames);
+      engine::SendTouch(Px(at), engine::TouchPhase::Moved, finger);
+      Step();
+    }
+    Step(rest);
+    engine::SendTouch(Px(to), engine::TouchPhase::Ended, finger);
     Step();
   }
 

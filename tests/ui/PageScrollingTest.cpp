@@ -33,22 +33,6 @@ class PageScrollingTest : public ui_test::CameraSceneFixture {
     cameraSize = 128;
   }
 
-  static engine::Vector2 Px(float worldX) { return {512 + 4 * worldX, 512}; }
-
-  // A finger from `from` to `to` (world x) over `frames` moves, held still `rest` frames, then lifted.
-  void Swipe(float from, float to, int frames, int rest = 0, int finger = 0) {
-    engine::SendTouch(Px(from), TouchPhase::Began, finger);
-    Step();
-    for (int i = 1; i <= frames; ++i) {
-      engine::SendTouch(Px(from + (to - from) * static_cast<float>(i) / static_cast<float>(frames)), TouchPhase::Moved,
-                        finger);
-      Step();
-    }
-    Step(rest);
-    engine::SendTouch(Px(to), TouchPhase::Ended, finger);
-    Step();
-  }
-
 };
 
 // ---- the carousel: three pages 15.5 apart ----

@@ -33,10 +33,7 @@ namespace {
 using engine::TouchPhase;
 
 // A screen of 1000 x 1000 pixels seeing 10 x 10 world units around the origin: 100 px a unit.
-class WidgetsTest : public ui_test::CameraSceneFixture {
- protected:
-  static engine::Vector2 Px(float worldX, float worldY = 0) { return {500 + 100 * worldX, 500 + 100 * worldY}; }
-};
+class WidgetsTest : public ui_test::CameraSceneFixture {};
 
 // ---- pulse ----
 
@@ -113,19 +110,6 @@ class SoftScrollTest : public WidgetsTest {
     });
   }
   float X() const { return content->transform().localPosition().x; }
-
-  // A finger from `from` to `to` (world x) over `frames` moves, then lifted.
-  void Swipe(float from, float to, int frames, int finger = 0) {
-    engine::SendTouch(Px(from), TouchPhase::Began, finger);
-    Step();
-    for (int i = 1; i <= frames; ++i) {
-      engine::SendTouch(Px(from + (to - from) * static_cast<float>(i) / static_cast<float>(frames)), TouchPhase::Moved,
-                        finger);
-      Step();
-    }
-    engine::SendTouch(Px(to), TouchPhase::Ended, finger);
-    Step();
-  }
 
   engine::GameObject* content = nullptr;
   ui::SoftClosingScroll* scroll = nullptr;
@@ -204,7 +188,7 @@ TEST_F(SoftScrollTest, ATouchDuringASnapStopsItAndTheContentFollowsTheFinger) {
 
 TEST_F(SoftScrollTest, OnlyFingerZeroDrivesTheScroll) {
   OpenScroll(1);
-  Swipe(2, -2, 3, /*finger=*/1);
+  Swipe(2, -2, 3, /*rest=*/0, /*finger=*/1);
   Advance(0.3);
   EXPECT_FLOAT_EQ(X(), -10) << "a lone second finger does nothing";
 
