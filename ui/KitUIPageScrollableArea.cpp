@@ -45,6 +45,7 @@ tween::Tween KitUIPageScrollableArea::MoveToPos(int newPos, float time, std::fun
   if (!content) return {};
   int page = ClampPage(newPos);
   return tween::LocalMoveX(content->transform(), -_offset * static_cast<float>(page), time)
+      .SetTarget(gameObject())  // ends with this component's object too
       .OnUpdate([this] { OnScroll.Raise(); })
       .OnComplete([this, callback = std::move(callback)] {
         OnEndScroll.Raise();

@@ -92,7 +92,8 @@ void PageScroll::MoveToPos(int newPos, float time, std::function<void()> callbac
   _tween.Kill();
   _tween = tween::LocalMoveX(content->transform(), -_offset * static_cast<float>(_currentID), time)
                .SetEase(_moveModel)
-               .OnComplete([this, newPos, callback = std::move(callback)] {
+               .OnComplete([this, self = engine::Ref<PageScroll>(this), newPos, callback = std::move(callback)] {
+                 if (!self) return;  // the content outlived the carousel
                  _isScrolling = false;
                  _tween = {};
                  if (callback) callback();

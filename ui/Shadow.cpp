@@ -26,9 +26,13 @@ void Shadow::Fade(float alpha, std::function<void()> done) {
     return;
   }
   engine::Ref<engine::SpriteRenderer> ref = sprite;
-  _tween = tween::To([ref] { return ref->alpha(); }, [ref](float a) { ref->SetAlpha(a); }, alpha, kFadeTime)
+  _tween = tween::To([ref] { return ref ? ref->alpha() : 0.0f; },
+                     [ref](float a) {
+                       if (ref) ref->SetAlpha(a);
+                     },
+                     alpha, kFadeTime)
                .SetEase(tween::Ease::Linear)
-               .SetTarget(sprite->gameObject())
+               .SetTarget(gameObject())
                .OnComplete([this, done = std::move(done)] {
                  _tween = {};
                  if (done) done();

@@ -1,19 +1,19 @@
 #include "ui/SingleTween.h"
 
-#include <memory>
 #include <utility>
 
 namespace ui {
 
 void SingleTween::Start(tween::Tween tween) {
-  if (_cachedTween) _cachedTween.Kill();
-  _cachedTween = tween;
+  if (*_cachedTween) _cachedTween->Kill();
+  *_cachedTween = tween;
   std::function<void()> own = tween.GetOnComplete();
-  // A weak link: the tween must not keep itself alive through its own callback.
+  // Weak links: the tween must not keep itself alive through its own action, nor the holder.
   std::weak_ptr<tween::detail::Core> kept = tween.core();
-  tween.OnComplete([this, own = std::move(own), kept] {
+  std::weak_ptr<tween::Tween> slot = _cachedTween;
+  tween.OnComplete([own = std::move(own), kept, slot] {
     if (own) own();
-    if (_cachedTween.core() == kept.lock()) _cachedTween = {};
+    if (auto cached = slot.lock(); cached && cached->core() == kept.lock()) *cached = {};
   });
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "tween/Tween.h"
 
 namespace ui {
@@ -11,7 +13,8 @@ class SingleTween {
   void Start(tween::Tween tween);
 
  private:
-  tween::Tween _cachedTween;
+  // Shared with the completion action, which may outlive the holder.
+  std::shared_ptr<tween::Tween> _cachedTween = std::make_shared<tween::Tween>();
 };
 
 }  // namespace ui

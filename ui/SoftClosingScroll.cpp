@@ -87,7 +87,8 @@ void SoftClosingScroll::MoveToPos(int newPos, float time, std::function<void()> 
   _tween.Kill();
   _tween = tween::LocalMoveX(_scrollableObject->transform(), _offset * static_cast<float>(newPos), time)
                .SetEase(_moveModel)
-               .OnComplete([this, callback = std::move(callback)] {
+               .OnComplete([this, self = engine::Ref<SoftClosingScroll>(this), callback = std::move(callback)] {
+                 if (!self) return;  // the content outlived this scroll
                  _isScrolling = false;
                  OnEndScroll();
                  if (callback) callback();
