@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SoundTestFixture.h"
@@ -132,6 +133,21 @@ TEST_F(SoftScrollTest, AFlickGoesOnePageOnAndASlowDragSnapsToTheNearestPage) {
   EXPECT_EQ(scroll->CurrentPage(), 4) << "-37.5 is nearest to page 4";
   EXPECT_FLOAT_EQ(X(), -40);
   EXPECT_FALSE(scroll->IsScrolling());
+}
+
+TEST_F(SoftScrollTest, ASlowReleaseHalfWayBetweenPagesGoesToTheEvenPage) {
+  OpenScroll(0);
+  for (auto [start, finger, page] : {std::tuple{2, -5.0f, 2}, std::tuple{3, -5.0f, 4}}) {
+    scroll->MoveToPos(start);
+    engine::SendTouch(Px(0), TouchPhase::Began);
+    Step();
+    engine::SendTouch(Px(finger), TouchPhase::Moved);  // half a page on
+    Step(60);
+    engine::SendTouch(Px(finger), TouchPhase::Ended);
+    Step();
+    Advance(0.3);
+    EXPECT_EQ(scroll->CurrentPage(), page) << "from page " << start;
+  }
 }
 
 TEST_F(SoftScrollTest, AFlickOnTheLastPageStaysThere) {
