@@ -8,6 +8,7 @@
 #include "core/Base64.h"
 #include "core/ListExtensions.h"
 #include "core/StringExtensions.h"
+#include "engine/Random.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -105,9 +106,16 @@ TEST_F(ListExtensionsTest, RandomPicksAndEmptyLists) {
   EXPECT_FALSE(core::ListExtensions::RemoveFirst(list, [](int v) { return v > 5; }));
 
   std::vector<int> deck{1, 2, 3, 4, 5, 6, 7, 8};
-  core::ListExtensions::Shuffle(deck);
-  std::sort(deck.begin(), deck.end());
-  EXPECT_EQ(deck, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  auto shuffled = [&](uint32_t seed) {
+    engine::Random::InitState(seed);
+    auto copy = deck;
+    core::ListExtensions::Shuffle(copy);
+    return copy;
+  };
+  auto once = shuffled(3);
+  EXPECT_EQ(shuffled(3), once) << "a shuffle follows the seed";
+  std::sort(once.begin(), once.end());
+  EXPECT_EQ(once, deck);
 }
 
 }  // namespace
