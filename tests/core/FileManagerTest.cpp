@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <system_error>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -93,6 +96,36 @@ TEST_F(FileManagerTest, PathsOutsideTheCacheFolderAreRefused) {
   }
   EXPECT_EQ(ReadRaw(outside), "keep");
   EXPECT_TRUE(fs::exists("/etc/passwd"));
+}
+
+// What the file system refuses comes back as the one error this class raises, never as a
+// stray file-system or stream exception.
+void ExpectOwnError(const std::function<void()>& call, const char* what) {
+  try {
+    call();
+    ADD_FAILURE() << what << ": no error";
+  } catch (const std::system_error& e) {
+    ADD_FAILURE() << what << ": a file-system or stream exception escaped: " << e.what();
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()), "") << what;
+  }
+}
+
+TEST_F(FileManagerTest, LongNamesSaveUpToTheFileSystemsLimitAndPastItFailCleanly) {
+  for (size_t length : {236u, 250u, 255u}) {
+    const std::string name(length, 'n');
+    ASSERT_NO_THROW(core::FileManager::Save(name, "kept")) << length;
+    EXPECT_EQ(core::FileManager::Load(name), "kept") << length;
+    EXPECT_TRUE(core::FileManager::IsFileExists(name)) << length;
+  }
+  const std::string tooLong(256, 'n');
+  EXPECT_FALSE(core::FileManager::IsFileExists(tooLong));
+  EXPECT_EQ(core::FileManager::Load(tooLong), "");
+  EXPECT_TRUE(core::FileManager::LoadBytes(tooLong).empty());
+  EXPECT_NO_THROW(core::FileManager::DeleteFile(tooLong));
+  ExpectOwnError([&] { core::FileManager::Save(tooLong, "lost"); }, "save of a 256-byte name");
+  ExpectOwnError([] { core::FileManager::Load("."); }, "load of the cache folder itself");
+  ExpectOwnError([] { core::FileManager::LoadBytes("."); }, "bytes of the cache folder itself");
 }
 
 TEST_F(FileManagerTest, ResourceTablesAreFoundWithOrWithoutExtension) {
