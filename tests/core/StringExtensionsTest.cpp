@@ -17,6 +17,7 @@ using core::StringExtensions;
 
 TEST(StringExtensionsTest, GzipRoundTripsWithLittleEndianLengthPrefix) {
   for (const std::string& text : {std::string(), std::string("Zindles"), std::string(5000, 'x'),
+                                 std::string(4 << 20, 'a'),  // near deflate's best ratio
                                  std::string("\xD9\x83\xD8\xB9\xD9\x83\xD8\xA9 cake \xF0\x9F\x8D\xB0")}) {
     const std::string packed = StringExtensions::CompressString(text);
     const std::vector<uint8_t> bytes = core::Base64::Decode(packed);
@@ -42,6 +43,10 @@ TEST(StringExtensionsTest, DecompressRefusesALengthPrefixItCannotTrust) {
   EXPECT_THROW(StringExtensions::DecompressString("AAA"), std::invalid_argument) << "no prefix";
   EXPECT_THROW(StringExtensions::DecompressString(core::Base64::Encode("\x05\0\0\0garbage")), std::invalid_argument);
   EXPECT_THROW(StringExtensions::DecompressString("not base64!"), std::invalid_argument);
+  // A large declared size with a few broken bytes behind it: refused without inflating that much.
+  EXPECT_THROW(StringExtensions::DecompressString("AAAABB+L"), std::invalid_argument);
+  EXPECT_THROW(StringExtensions::DecompressString(withLength(StringExtensions::kMaxDecompressedBytes)),
+               std::invalid_argument);
 }
 
 TEST(StringExtensionsTest, Base64ColourAndReverse) {
