@@ -155,6 +155,11 @@ const std::map<std::string_view, Setter>& Setters() {
          s.resourceRoots = std::move(roots);
          return true;
        }},
+      {"webBodyLimitBytes",
+       [](AppSettings& s, std::string_view v) {
+         auto n = ParseNumber<int64_t>(v);
+         return n && *n > 0 && Assign(s.webBodyLimitBytes, n);
+       }},
       {"deviceUniqueIdentifier",
        [](AppSettings& s, std::string_view v) {
          s.deviceUniqueIdentifier = v;
