@@ -14,6 +14,7 @@
 
 #include "core/Base64.h"
 #include "core/FileManager.h"
+#include "core/Obsolete/FileManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "support/WorldFixture.h"
@@ -127,6 +128,40 @@ TEST_F(FileManagerTest, LongNamesSaveUpToTheFileSystemsLimitAndPastItFailCleanly
   ExpectOwnError([] { core::FileManager::Load("."); }, "load of the cache folder itself");
   ExpectOwnError([] { core::FileManager::LoadBytes("."); }, "bytes of the cache folder itself");
 }
+
+TEST_F(FileManagerTest, SettingsDefaultToOneSharedIndentedSetAndMayBeGiven) {
+  const core::JsonSerializerSettings& defaults = core::FileManager::DefaultSerializerSettings();
+  EXPECT_EQ(&defaults, &core::FileManager::DefaultSerializerSettings()) << "built once";
+  core::JsonSerializerSettings wide;
+  wide.indent = 4;
+  core::FileManager::Save("wide.json", Entry{"cake", 1}, &wide);
+  EXPECT_NE(core::FileManager::Load("wide.json").find("\n    \"count\""), std::string::npos);
+  EXPECT_EQ(core::FileManager::Load<Entry>("wide.json", &wide)->name, "cake");
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+TEST_F(FileManagerTest, TheObsoleteManagerForwardsWithDatAfterItsJsonPaths) {
+  using Old = core::Obsolete::FileManager;
+  Old::SaveData("progress", Entry{"tart", 2});
+  EXPECT_TRUE(core::FileManager::IsFileExists("progress.dat"));
+  EXPECT_TRUE(Old::IsFileExists("progress"));
+  EXPECT_EQ(Old::LoadData<Entry>("progress")->count, 2);
+  Old::SaveJson("note", "hello");
+  EXPECT_EQ(core::FileManager::Load("note.dat"), "hello");
+  EXPECT_EQ(Old::LoadJson("note"), "hello");
+
+  Old::DeleteFile("note");  // the path as given: "note.dat" stays
+  EXPECT_TRUE(core::FileManager::IsFileExists("note.dat"));
+  Old::DeleteFile("note.dat");
+  EXPECT_FALSE(Old::IsFileExists("note"));
+
+  EXPECT_EQ(Old::LoadConfigFromResources<nlohmann::json>("PopupsConfig", true),
+            core::FileManager::LoadFromResources<nlohmann::json>("Configs/PopupsConfig"));
+  EXPECT_FALSE(Old::LoadConfigFromResources<nlohmann::json>("PopupsConfig", false)) << "no \"Configs/\" in front";
+  EXPECT_EQ(Old::CacheFolderPath(), core::FileManager::CacheFolderPath());
+}
+#pragma GCC diagnostic pop
 
 TEST_F(FileManagerTest, ResourceTablesAreFoundWithOrWithoutExtension) {
   const fs::path root = dataDir / "res";
