@@ -15,7 +15,6 @@
 #include "core/DeviceUniqueIdentifierTest.h"
 #include "core/FactoryGraphicPlatformOveride.h"
 #include "core/GraphicPlatformController.h"
-#include "core/InternetConnection.h"
 #include "core/InternetConnectionInstaller.h"
 #include "core/LevelChanger.h"
 #include "core/LevelChangerInstaller.h"
@@ -34,6 +33,7 @@
 #include "services/AnalyticsSdkService.h"
 #include "ui/AndroidSystemDialogService.h"
 #include "ui/GoogleSheetsLocalizationController.h"
+#include "ui/InternetConnection.h"
 #include "ui/LocalizationInstaller.h"
 #include "ui/MobileTextInput.h"
 #include "ui/PopupManager.h"
@@ -62,7 +62,7 @@ void CommonSubmoduleInstaller::Install(di::Container& c) {
 void GlobalInstaller::InstallCommon(di::Container& c) {
   CommonSubmoduleInstaller::Install(c);
   c.BindInterfacesAndSelfTo<core::FactoryGraphicPlatformOveride>().AsSingle();
-  core::InternetConnectionInstaller<core::InternetConnection>::Install(c);
+  core::InternetConnectionInstaller<ui::InternetConnection>::Install(c);
 }
 
 void GlobalInstaller::InstallLevelChanger(di::Container& c) {

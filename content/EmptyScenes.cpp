@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "core/BackButtonInstaller.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "kit/Sprite.h"
 #include "kit/UIItem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
-#include "ui/CloseAppButton.h"
+#include "ui/BackButtonInstaller.h"
 #include "ui/BackButtonInstallerFixed.h"
+#include "ui/CloseAppButton.h"
 #include "ui/CommonPopupInstaller.h"
 #include "ui/LevelChangerButton.h"
 
@@ -36,9 +36,9 @@ void BuildEmptyScene(engine::SceneBuilder& builder, core::LevelId level) {
   builder.AddInstaller(ui::CommonPopupInstaller::Install);
 
   // The scenes that show the Zindles tablet leave it to its own buttons.
-  std::shared_ptr<core::BackButtonInstaller> backKey =
+  std::shared_ptr<ui::BackButtonInstaller> backKey =
       level == core::LevelId::City ? std::make_shared<ui::BackButtonInstallerFixed>()
-                                   : std::make_shared<core::BackButtonInstaller>();
+                                   : std::make_shared<ui::BackButtonInstaller>();
   if (level == core::LevelId::Runner) {
     auto* go = CornerButton("BackButton");
     backKey->_backButton = go->AddComponent<kit::UIItem>();
