@@ -17,6 +17,8 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "net/Web.h"
+#include "plexa/Consts.h"
 #include "sdk/DeviceLocale.h"
 
 namespace app {
@@ -35,6 +37,7 @@ void ApplyDevice(const Options& o) {
   }
   if (!o.dataDir.empty()) s.persistentDataPath = o.dataDir;
   if (!o.resourcesDir.empty()) s.resourceRoots = {o.resourcesDir};
+  if (!o.plexaUrl.empty()) net::Urls::Set(plexa::Consts::RootUrlSettingName, o.plexaUrl);
   if (!o.language.empty()) {
     if (!sdk::DeviceLocale::Set(o.language)) engine::Log::Error("--language \"" + o.language + "\" is not a language code");
   }
