@@ -8,6 +8,7 @@
 #include "content/PopupContent.h"
 #include "content/SoundContent.h"
 #include "content/TemplateScene.h"
+#include "content/TutorialContent.h"
 #include "core/LevelId.h"
 #include "engine/World.h"
 
@@ -17,6 +18,7 @@ void RegisterContent(engine::World& world) {
   RegisterLoadscreenContent();
   RegisterPopupContent();
   RegisterSoundContent();
+  RegisterTutorialContent();
   RegisterFactoryTemplates();
 
   // Build order follows the level ids: Logo 0, MainMenu 1, Factory 2, Runner 3, City 10.
