@@ -1,0 +1,28 @@
+#include "services/DebugModuleButton.h"
+
+#include "di/Container.h"
+#include "services/AbstractDebugModule.h"
+#include "services/DebugPanel.h"
+
+namespace services {
+
+void DebugModuleButton::Inject(di::Container& c) { _debugPanel = c.TryResolve<DebugPanel>(); }
+
+void DebugModuleButton::Init(AbstractDebugModule* module) {
+  _debugModule = module;
+  if (!module) return;
+  _moduleEvents += module->OnShow().Subscribe([this] {
+    if (_image) _image->color = ActiveColor;
+  });
+  _moduleEvents += module->OnHide().Subscribe([this] {
+    if (_image) _image->color = InactiveColor;
+  });
+  SetLabel(module->ModuleName());
+}
+
+void DebugModuleButton::Click() {
+  DebugPanel* panel = _debugPanel.get();
+  if (panel && panel->ModuleView()) panel->ModuleView()->Show(_debugModule.get());
+}
+
+}  // namespace services

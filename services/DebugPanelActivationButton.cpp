@@ -1,0 +1,18 @@
+#include "services/DebugPanelActivationButton.h"
+
+#include "di/Container.h"
+#include "engine/Log.h"
+#include "services/DebugPanel.h"
+
+namespace services {
+
+void DebugPanelActivationButton::Inject(di::Container& c) { _debugPanel = c.TryResolve<DebugPanel>(); }
+
+void DebugPanelActivationButton::Activation() {
+  DebugPanel* panel = _debugPanel.get();
+  if (!panel) return;
+  panel->SetEnabled(!panel->Enabled());
+  engine::Log::Trace("debug", panel->Enabled() ? "panel enabled" : "panel disabled");
+}
+
+}  // namespace services
