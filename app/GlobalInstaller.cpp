@@ -30,6 +30,7 @@
 #include "factory/StrewsConfigHolder.h"
 #include "services/AnalyticsInstaller.h"
 #include "services/AnalyticsSdkService.h"
+#include "services/DebugInstaller.h"
 #include "ui/AndroidSystemDialogService.h"
 #include "ui/GoogleSheetsLocalizationController.h"
 #include "ui/InternetConnection.h"
@@ -106,7 +107,8 @@ void GlobalInstaller::InstallCommonBindings(di::Container& c) {
   InstallAnalytics(c);
   // Push notifications, feedback, rating and parental control come with the app services.
   InstallConfigs(c);
-  // The rate-request checker and the debug panel come with the app services too.
+  // The rate-request checker comes with the app services too.
+  services::DebugInstaller::Install(c);
 }
 
 void GlobalInstaller::InstallBindings(di::Container& c) {

@@ -2,11 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "kit/CameraAnchor.h"
 #include "kit/Label.h"
 #include "kit/Sprite.h"
 #include "kit/UIItem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
+#include "services/DebugPanelActivationButton.h"
 #include "ui/KitUniversalSprite.h"
 #include "ui/LocalizationLabel.h"
 #include "ui/PopupCamera.h"
@@ -59,6 +61,17 @@ engine::GameObject* BuildPopupsCamera(engine::Transform* parent) {
   collider->SetSize({200, 200, 1});
   collider->SetEnabled(false);
   popupCamera->dummyCollider = collider;
+
+  // Hidden tester buttons in a top corner, in front of every popup, 0.3 units (3 % of the
+  // view's height) square.
+  auto* debugButton = Child("DebugPanelActivationButton", &camObject->transform(), {0, 0, 1});
+  debugButton->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 1});
+  debugButton->AddComponent<kit::UIItem>();
+  debugButton->AddComponent<services::DebugPanelActivationButton>();
+  auto* anchor = debugButton->AddComponent<kit::CameraAnchor>();
+  anchor->anchorPoint = kit::AnchorPoint::UpperLeft;
+  anchor->offset = {15, -15};
+  anchor->SetAnchorCamera(camera);
 
   manager->_popupCamera = popupCamera;
   return root;

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/DebugPanelContent.h"
 #include "content/EmptyScenes.h"
 #include "content/FactoryScene.h"
 #include "content/FactoryTemplates.h"
@@ -17,6 +18,7 @@ namespace content {
 void RegisterContent(engine::World& world) {
   RegisterLoadscreenContent();
   RegisterPopupContent();
+  RegisterDebugPanelContent();
   RegisterSoundContent();
   RegisterTutorialContent();
   RegisterFactoryTemplates();

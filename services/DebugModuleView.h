@@ -12,10 +12,10 @@ class AbstractDebugModule;
 class DebugModuleView : public engine::Behaviour {
  public:
   /// Set on the template.
-  engine::Ref<ScrollRectBuilder> _scrollRectBuilder;
+  engine::Ref<services::ScrollRectBuilder> _scrollRectBuilder;
   engine::Ref<canvas::Text> _moduleTitleLabel;
 
-  ScrollRectBuilder* ScrollRectBuilder() const { return _scrollRectBuilder.get(); }
+  services::ScrollRectBuilder* ScrollRectBuilder() const { return _scrollRectBuilder.get(); }
   AbstractDebugModule* CurrentModule() const { return _currentModule.get(); }
   /// Nothing when that module is shown already.
   void Show(AbstractDebugModule* module);

@@ -24,6 +24,7 @@ void DebugPanel::SetState(bool state) {
   const bool wasOpen = _panelRoot && _panelRoot->activeSelf();
   core::InputBlockManager::SetInputState(this, !state);
   if (_panelRoot) _panelRoot->SetActive(state);
+  if (_openButton) _openButton->SetActive(!state);
   if (!state && _moduleView) _moduleView->Hide();
   if (state != wasOpen) engine::Log::Trace("debug", state ? "panel open" : "panel close");
 }

@@ -25,6 +25,8 @@ class DebugPanel : public engine::Behaviour, public di::IInitializable {
 
   /// Set on the template.
   engine::Ref<engine::GameObject> _panelRoot;
+  /// Shown while the panel is closed.
+  engine::Ref<engine::GameObject> _openButton;
   std::vector<engine::Ref<AbstractDebugModule>> _modules;
   engine::Ref<ModulesListScrollableObject> _modulesListScrollableObject;
   engine::Ref<DebugModuleView> _moduleView;
