@@ -20,12 +20,14 @@ canvas::RectTransform* RectOf(T* widget) {
 }  // namespace
 
 void AbstractDebugModule::Inject(di::Container& c) {
-  _debugPanel = c.TryResolve<DebugPanel>();
+  _container = &c;
   _debugFactory = c.TryResolve<DebugFactory>();
 }
 
+DebugPanel* AbstractDebugModule::debugPanel() const { return _container ? _container->TryResolve<DebugPanel>() : nullptr; }
+
 void AbstractDebugModule::Init() {
-  DebugPanel* panel = _debugPanel.get();
+  DebugPanel* panel = debugPanel();
   if (!_parent && panel && panel->ModuleTemplate()) {
     engine::Transform* under = nullptr;
     if (DebugModuleView* view = panel->ModuleView())

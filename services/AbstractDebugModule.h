@@ -46,10 +46,11 @@ class AbstractDebugModule : public AbstractScrollableObject {
   DebugLabel* CreateLabel(const std::string& title, const std::string& text);
   DebugSeparatorLabel* CreateSeparator(const std::string& title);
 
-  DebugPanel* debugPanel() const { return _debugPanel.get(); }
+  /// Looked up on use: the modules are made with the panel.
+  DebugPanel* debugPanel() const;
 
  private:
-  engine::Ref<DebugPanel> _debugPanel;
+  di::Container* _container = nullptr;
   DebugFactory* _debugFactory = nullptr;
   engine::Ref<canvas::RectTransform> _parent;
   engine::Event<> _onShow;

@@ -6,7 +6,7 @@
 
 namespace services {
 
-void DebugModuleButton::Inject(di::Container& c) { _debugPanel = c.TryResolve<DebugPanel>(); }
+void DebugModuleButton::Inject(di::Container& c) { _container = &c; }
 
 void DebugModuleButton::Init(AbstractDebugModule* module) {
   _debugModule = module;
@@ -21,7 +21,7 @@ void DebugModuleButton::Init(AbstractDebugModule* module) {
 }
 
 void DebugModuleButton::Click() {
-  DebugPanel* panel = _debugPanel.get();
+  DebugPanel* panel = _container ? _container->TryResolve<DebugPanel>() : nullptr;
   if (panel && panel->ModuleView()) panel->ModuleView()->Show(_debugModule.get());
 }
 

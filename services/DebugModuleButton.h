@@ -22,7 +22,8 @@ class DebugModuleButton : public AbstractDebugButton {
   void Click() override;
 
  private:
-  engine::Ref<DebugPanel> _debugPanel;
+  // Looked up on use: the panel may be made after this button.
+  di::Container* _container = nullptr;
   engine::Ref<AbstractDebugModule> _debugModule;
   engine::Connections _moduleEvents;
 };

@@ -6,10 +6,10 @@
 
 namespace services {
 
-void DebugPanelActivationButton::Inject(di::Container& c) { _debugPanel = c.TryResolve<DebugPanel>(); }
+void DebugPanelActivationButton::Inject(di::Container& c) { _container = &c; }
 
 void DebugPanelActivationButton::Activation() {
-  DebugPanel* panel = _debugPanel.get();
+  DebugPanel* panel = _container ? _container->TryResolve<DebugPanel>() : nullptr;
   if (!panel) return;
   panel->SetEnabled(!panel->Enabled());
   engine::Log::Trace("debug", panel->Enabled() ? "panel enabled" : "panel disabled");

@@ -15,7 +15,8 @@ class DebugPanelActivationButton : public ui::AbstractDebugActivationButton {
   void Activation() override;
 
  private:
-  engine::Ref<DebugPanel> _debugPanel;
+  // Looked up on use: the panel may be made after this button.
+  di::Container* _container = nullptr;
 };
 
 }  // namespace services

@@ -86,6 +86,7 @@ TEST_F(StartupTest, DebugBuildsAddTheOnScreenConsole) {
 #include "services/AnalyticsSdkService.h"
 #include "services/AnalyticsUserProperties.h"
 #include "services/BaseEventsSender.h"
+#include "services/DebugPanel.h"
 #include "ui/SoundSavedSettings.h"
 #include "ui/VoiceManager.h"
 
@@ -93,8 +94,10 @@ namespace {
 
 TEST_F(StartupTest, InitialiseStepsRunInTheOrderOfTheStartUpTable) {
   StartApp();
-  // Binding order decides among order 0; the services SDK's controller (order 10) comes last.
+  // The debug panel (order -20) first; binding order decides among order 0; the services
+  // SDK's controller (order 10) comes last.
   const std::vector<std::string> expected = {
+      typeid(services::DebugPanel).name(),
       typeid(core::DebugService).name(),          typeid(core::AppTimeCounterService).name(),
       typeid(core::GraphicPlatformController).name(), typeid(core::FactoryGraphicPlatformOveride).name(),
       typeid(ui::SoundSavedSettings).name(),      typeid(ui::VoiceManager).name(),
