@@ -202,6 +202,7 @@ GameObject* BuildPanel(Transform* parent) {
   auto* example = GameObject::Create("Example", &modules->transform())->AddComponent<services::CustomExampleModule>();
   example->_label = AddText(Element("ExampleValue", &example->gameObject().transform(), {}, {100, 30}), "");
   panel->_modules.emplace_back(example);
+  panelRoot->SetActive(false);
   return root;
 }
 

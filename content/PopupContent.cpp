@@ -22,6 +22,8 @@ namespace content {
 namespace {
 
 constexpr int kLayer = ui::PopupCamera::PopupsLayer;
+// Only the hidden tester buttons.
+constexpr int kTesterButtonsLayer = 6;
 
 engine::GameObject* Child(const char* name, engine::Transform* parent, engine::Vector3 pos = {}) {
   auto* go = engine::GameObject::Create(name, parent);
@@ -62,16 +64,24 @@ engine::GameObject* BuildPopupsCamera(engine::Transform* parent) {
   collider->SetEnabled(false);
   popupCamera->dummyCollider = collider;
 
-  // Hidden tester buttons in a top corner, in front of every popup, 0.3 units (3 % of the
-  // view's height) square.
-  auto* debugButton = Child("DebugPanelActivationButton", &camObject->transform(), {0, 0, 1});
+  // Hidden tester buttons in the top corners, seen through a camera of their own that stays
+  // on while no popup shows, in front of every popup; each 0.3 units (3 % of the view's
+  // height) square.
+  auto* testerCamObject = Child("TesterButtonsCamera", &root->transform());
+  testerCamObject->layer = kTesterButtonsLayer;
+  auto* testerCamera = testerCamObject->AddComponent<engine::Camera>();
+  testerCamera->depth = 101;
+  testerCamera->cullingMask = 1u << kTesterButtonsLayer;
+  testerCamera->orthographicSize = 5;
+  auto* debugButton = Child("DebugPanelActivationButton", &testerCamObject->transform(), {0, 0, 1});
+  debugButton->layer = kTesterButtonsLayer;
   debugButton->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 1});
   debugButton->AddComponent<kit::UIItem>();
   debugButton->AddComponent<services::DebugPanelActivationButton>();
   auto* anchor = debugButton->AddComponent<kit::CameraAnchor>();
   anchor->anchorPoint = kit::AnchorPoint::UpperLeft;
   anchor->offset = {15, -15};
-  anchor->SetAnchorCamera(camera);
+  anchor->SetAnchorCamera(testerCamera);
 
   manager->_popupCamera = popupCamera;
   return root;

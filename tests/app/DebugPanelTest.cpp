@@ -166,7 +166,7 @@ TEST_F(DebugPanelTest, TheOpenPanelBlocksGameTouchesAndClosingUnblocksAndHidesTh
   ClickCanvas("DebugPanelOpenButton");
   EXPECT_TRUE(panel->IsOpen());
   EXPECT_FALSE(core::InputBlockManager::IsInputEnabled());
-  EXPECT_FALSE(engine::GameObject::Find("DebugPanelOpenButton")->activeSelf());
+  EXPECT_FALSE(panel->_openButton->activeSelf());
   EXPECT_TRUE(Traced("panel open"));
   // The open panel blocks the toolkit touch of its own activation button too.
   ASSERT_TRUE(engine::Tap(*world, ActivationButton()));
@@ -267,6 +267,7 @@ TEST_F(DebugPanelTest, SeparatorsCentreTheirTitleInFortyDashes) {
 
 TEST_F(DebugPanelTest, AnalyticsLinesAreStampedFilteredAndShownNewestFirstInBothViews) {
   StartApp(false);
+  Panel()->SetEnabled(true);  // lines are collected while disabled; the filters need the open panel
   // 15:04:05 local time.
   engine::Time::SetLocalOffset(std::chrono::minutes(0));
   auto day = std::chrono::floor<std::chrono::days>(engine::Time::UtcNow());
@@ -290,6 +291,7 @@ TEST_F(DebugPanelTest, AnalyticsLinesAreStampedFilteredAndShownNewestFirstInBoth
     if (b->gameObject().name.find("PROPERTY") != std::string::npos) filter = b.get();
   ASSERT_NE(filter, nullptr);
   EXPECT_EQ(filter->Label(), "PROPERTY module: enabled");
+  OpenModule("Analytics");
   filter->gameObject().GetComponent<canvas::Button>()->Click();
   EXPECT_EQ(filter->Label(), "PROPERTY module: disabled");
   EXPECT_EQ(moduleView->Text().find("PROPERTY"), std::string::npos);
@@ -348,7 +350,7 @@ TEST_F(DebugPanelTest, EveryPopupAndSceneButtonActsAndClosesThePanel) {
     ASSERT_NE(module, nullptr);
     ASSERT_FALSE(module->Items().empty());
     for (const auto& item : module->Items()) {
-      ClickCanvas("DebugPanelOpenButton");
+      OpenModule(moduleName);
       item->gameObject().GetComponent<canvas::Button>()->Click();
       EXPECT_FALSE(Panel()->IsOpen()) << item->gameObject().GetComponent<services::DebugBaseButton>()->Label();
       Step(3);
@@ -369,6 +371,7 @@ TEST_F(DebugPanelTest, ClearCacheDeletesTheKeysAndOnlyTheFilesTheAppMade) {
   ASSERT_TRUE(engine::Files::Exists(data / "AppCache"));
 
   auto* settings = Module<services::SettingsDebugModule>();
+  OpenModule("Settings");
   services::DebugBaseButton* clear = ButtonLabelled(*settings, "Clear Cache");
   ASSERT_NE(clear, nullptr);
   clear->gameObject().GetComponent<canvas::Button>()->Click();
@@ -388,6 +391,7 @@ TEST_F(DebugPanelTest, RestartLogoForgetsTheAnswersAndLoadsTheLogo) {
   engine::PlayerPrefs::SetInt("USER_AGE", 7);
   engine::PlayerPrefs::SetInt("TERMSOFUSE_ANSWERED", 1);
   auto* settings = Module<services::SettingsDebugModule>();
+  OpenModule("Settings");
   core::LevelId requested = core::LevelId::City;
   auto watch = world->projectContainer().Resolve<core::LevelChanger>().OnStartLoad().Subscribe(
       [&](core::LevelId l) { requested = l; });
@@ -400,6 +404,7 @@ TEST_F(DebugPanelTest, RestartLogoForgetsTheAnswersAndLoadsTheLogo) {
 TEST_F(DebugPanelTest, TheFpsMetreAveragesTheFrameTime) {
   StartApp(true);
   auto* settings = Module<services::SettingsDebugModule>();
+  OpenModule("Settings");
   services::DebugBaseButton* toggle = ButtonLabelled(*settings, "FPS metre: disabled");
   ASSERT_NE(toggle, nullptr);
   toggle->gameObject().GetComponent<canvas::Button>()->Click();
