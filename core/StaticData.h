@@ -5,6 +5,7 @@
 #include "delivery/ClientsId.h"
 #include "delivery/GnashlingsId.h"
 #include "delivery/ZindlesId.h"
+#include "engine/World.h"
 #include "factory/TaskData.h"
 
 namespace core {
@@ -26,6 +27,20 @@ struct StaticData {
       {delivery::ClientsId::Nessa, nullptr},
       {delivery::ClientsId::Tolly, nullptr},
   };
+
+  /// Back to a fresh run's record: no choice, no orders.
+  static void Reset() {
+    ChoosenZindle = delivery::ZindlesId::none;
+    ChoosenClient = delivery::ClientsId::none;
+    GnashlingId = delivery::GnashlingsId::none;
+    SmallCycleCompleted = false;
+    CurrentTaskData.reset();
+    for (auto& [client, task] : TasksOnThisCycle) task.reset();
+  }
+
+ private:
+  // Each new world is a new run of the app.
+  inline static const bool _resetsWithEachRun = engine::World::AddRunReset(&StaticData::Reset);
 };
 
 }  // namespace core
