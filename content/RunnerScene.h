@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class SceneBuilder;
+}
+
+namespace content {
+
+/// Names of the run's objects that the autoplayer and tests look for on screen.
+inline constexpr const char* kRunnerFlyerName = "Flyer";
+inline constexpr const char* kRunnerSnakeName = "Snake";
+inline constexpr const char* kRunnerButtonUpName = "ButtonUp";
+inline constexpr const char* kRunnerControllerName = "RunnerGameController";
+/// The two obstacle templates and the end window.
+inline constexpr const char* kRunnerSnakeAPath = "Games/Runner/Obstacles/SnakeGreen";
+inline constexpr const char* kRunnerSnakeBPath = "Games/Runner/Obstacles/SnakeStriped";
+inline constexpr const char* kRunnerEndWindowPath = "Games/Runner/EndWindow";
+
+/// The deliverers' figures ("Games/Runner/Characters/character{0}"), the obstacles and the end window.
+void RegisterRunnerContent();
+
+/// The delivery run: camera follower, run controller and progress bar (started in that
+/// order), the flyer, the course generator, the background and the fly-up button.
+void BuildRunnerScene(engine::SceneBuilder& builder);
+
+}  // namespace content
