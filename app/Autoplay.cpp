@@ -1,6 +1,9 @@
 #include "app/Autoplay.h"
 
+#include "app/autoplay/EndPopupStrategy.h"
 #include "app/autoplay/FirstRunStrategy.h"
+#include "app/autoplay/RunnerStrategy.h"
+#include "app/autoplay/TabletStrategy.h"
 #include "engine/World.h"
 
 namespace app {
@@ -8,6 +11,10 @@ namespace app {
 Autoplay::Autoplay(double pauseSeconds) : _finger(pauseSeconds) {
   // Most specific first: the first one whose screen shows plays.
   _strategies.push_back(std::make_unique<autoplay::FirstRunStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::EndPopupStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupZindlesTablet", "ZindleButton"));
+  _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupPeopleTablet", "ClientButton"));
+  _strategies.push_back(std::make_unique<autoplay::RunnerStrategy>());
 }
 
 void Autoplay::Update(engine::World& world) {

@@ -9,16 +9,26 @@
 
 namespace app::autoplay {
 
+namespace {
+
+// A copy of a template shows as the template's object.
+bool Named(const engine::GameObject& go, const std::string& name) {
+  static const std::string clone = "(Clone)";
+  return go.name == name || (go.name.size() == name.size() + clone.size() && go.name.starts_with(name) && go.name.ends_with(clone));
+}
+
+}  // namespace
+
 std::vector<engine::GameObject*> Screen::Find(engine::World& world, const std::string& name) {
   std::vector<engine::GameObject*> out;
   for (engine::GameObject* go : world.AllObjects())
-    if (go->alive() && go->activeInHierarchy() && go->name == name) out.push_back(go);
+    if (go->alive() && go->activeInHierarchy() && Named(*go, name)) out.push_back(go);
   return out;
 }
 
 engine::GameObject* Screen::FindFirst(engine::World& world, const std::string& name) {
   for (engine::GameObject* go : world.AllObjects())
-    if (go->alive() && go->activeInHierarchy() && go->name == name) return go;
+    if (go->alive() && go->activeInHierarchy() && Named(*go, name)) return go;
   return nullptr;
 }
 

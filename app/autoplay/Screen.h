@@ -15,7 +15,7 @@ namespace app::autoplay {
 /// What the player can see: objects by name, and whether a finger would reach a button.
 class Screen {
  public:
-  /// The live, active objects of that name, in creation order.
+  /// The live, active objects of that name (a template's copies too), in creation order.
   static std::vector<engine::GameObject*> Find(engine::World& world, const std::string& name);
   /// The first live, active object of that name.
   static engine::GameObject* FindFirst(engine::World& world, const std::string& name);
