@@ -120,7 +120,9 @@ GameObject* BuildEndWindow(engine::Transform* parent) {
   return root;
 }
 
-delivery::RunnerProgressbar* MakeProgressBar(GameObject* gui) {
+}  // namespace
+
+delivery::RunnerProgressbar* MakeRunnerProgressBar(GameObject* gui) {
   GameObject* go = Make("ProgressBar", gui, {-4, 4.2f, 0});
   auto* bar = go->AddComponent<delivery::RunnerProgressbar>();
   auto* line = Make("ProgressLine", go)->AddComponent<engine::SpriteRenderer>();
@@ -149,8 +151,6 @@ delivery::RunnerProgressbar* MakeProgressBar(GameObject* gui) {
   return bar;
 }
 
-}  // namespace
-
 void RegisterRunnerContent() {
   for (ZindlesId id : kDeliverers)
     engine::Templates::Register(delivery::PathFormat(delivery::CharacterConfig::ResourcesPathFormat, delivery::IdName(id)),
@@ -176,7 +176,7 @@ void BuildRunnerScene(engine::SceneBuilder& builder) {
   auto* controller = controllerObject->AddComponent<delivery::RunnerGameController>();
 
   GameObject* gui = Make("GUI", cameraObject, {0, 0, 10});
-  controller->progressBar = MakeProgressBar(gui);
+  controller->progressBar = MakeRunnerProgressBar(gui);
 
   GameObject* parallaxObject = Make("Parallax", nullptr, {0, 0, 20});
   auto* parallax = parallaxObject->AddComponent<delivery::ParallaxController>();

@@ -1,8 +1,12 @@
 #pragma once
 
-namespace engine {
-class SceneBuilder;
+namespace delivery {
+class RunnerProgressbar;
 }
+namespace engine {
+class GameObject;
+class SceneBuilder;
+}  // namespace engine
 
 namespace content {
 
@@ -18,6 +22,9 @@ inline constexpr const char* kRunnerEndWindowPath = "Games/Runner/EndWindow";
 
 /// The deliverers' figures ("Games/Runner/Characters/character{0}"), the obstacles and the end window.
 void RegisterRunnerContent();
+
+/// The run's progress bar with an icon per deliverer and per client.
+delivery::RunnerProgressbar* MakeRunnerProgressBar(engine::GameObject* parent);
 
 /// The delivery run: camera follower, run controller and progress bar (started in that
 /// order), the flyer, the course generator, the background and the fly-up button.
