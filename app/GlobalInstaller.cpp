@@ -3,6 +3,7 @@
 #include "ads/AdvertismentController.h"
 #include "ads/AdvertismentInstaller.h"
 #include "ads/WithOutConsent.h"
+#include "app/PlexaInstaller.h"
 #include "content/LoadscreenContent.h"
 #include "content/PopupContent.h"
 #include "core/AppTimeCounterService.h"
@@ -15,7 +16,6 @@
 #include "core/DeviceUniqueIdentifierTest.h"
 #include "core/FactoryGraphicPlatformOveride.h"
 #include "core/GraphicPlatformController.h"
-#include "core/InternetConnection.h"
 #include "core/InternetConnectionInstaller.h"
 #include "core/LevelChanger.h"
 #include "core/LevelChangerInstaller.h"
@@ -30,12 +30,11 @@
 #include "factory/FormsConfigHolder.h"
 #include "factory/PatternsConfigHolder.h"
 #include "factory/StrewsConfigHolder.h"
-#include "plexa/MonetizationInstaller.h"
-#include "plexa/PlexaDataHolder.h"
 #include "services/AnalyticsInstaller.h"
 #include "services/AnalyticsSdkService.h"
 #include "ui/AndroidSystemDialogService.h"
 #include "ui/GoogleSheetsLocalizationController.h"
+#include "ui/InternetConnection.h"
 #include "ui/LocalizationInstaller.h"
 #include "ui/MobileTextInput.h"
 #include "ui/PopupManager.h"
@@ -64,7 +63,7 @@ void CommonSubmoduleInstaller::Install(di::Container& c) {
 void GlobalInstaller::InstallCommon(di::Container& c) {
   CommonSubmoduleInstaller::Install(c);
   c.BindInterfacesAndSelfTo<core::FactoryGraphicPlatformOveride>().AsSingle();
-  core::InternetConnectionInstaller<core::InternetConnection>::Install(c);
+  core::InternetConnectionInstaller<ui::InternetConnection>::Install(c);
 }
 
 void GlobalInstaller::InstallLevelChanger(di::Container& c) {
@@ -82,9 +81,7 @@ void GlobalInstaller::InstallLocalization(di::Container& c) {
 
 void GlobalInstaller::InstallAdvertisment(di::Container& c) {
   ads::AdvertismentInstaller<ads::AdvertismentController, ads::WithOutConsent>::Install(c);
-  // Of the services SDK's bindings, the data holder and the monetisation type exist so far.
-  c.Bind<plexa::PlexaDataHolder>().AsSingle();
-  plexa::MonetizationInstaller::Install(c);
+  PlexaInstaller::Install(c, _nativeAdsView);
 }
 
 void GlobalInstaller::InstallAnalytics(di::Container& c) {

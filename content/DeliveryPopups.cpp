@@ -29,9 +29,9 @@ namespace content {
 
 namespace {
 
-using delivery::ClientsId;
-using delivery::GnashlingsId;
-using delivery::ZindlesId;
+using core::ClientsId;
+using core::GnashlingsId;
+using core::ZindlesId;
 using engine::GameObject;
 using engine::Vector3;
 
@@ -74,11 +74,11 @@ GameObject* TabletFrame(ui::PopupScreenFullscreen& screen, GameObject* root) {
   return panel;
 }
 
-const ZindlesId kDeliverers[] = {ZindlesId::Dorrit, ZindlesId::Quilla, ZindlesId::Brannock, ZindlesId::Vellin,
-                                 ZindlesId::Oskett, ZindlesId::Mirri,  ZindlesId::Pavvo,    ZindlesId::Grumbel};
-const ClientsId kClients[] = {ClientsId::Mamwell, ClientsId::Gnashlings, ClientsId::Padrick, ClientsId::Nessa,
-                              ClientsId::Tolly};
-const GnashlingsId kFaces[] = {GnashlingsId::red, GnashlingsId::brown, GnashlingsId::blue};
+const core::ZindlesId kDeliverers[] = {core::ZindlesId::Dorrit, core::ZindlesId::Quilla, core::ZindlesId::Brannock, core::ZindlesId::Vellin,
+                                 core::ZindlesId::Oskett, core::ZindlesId::Mirri,  core::ZindlesId::Pavvo,    core::ZindlesId::Grumbel};
+const core::ClientsId kClients[] = {core::ClientsId::Mamwell, core::ClientsId::Gnashlings, core::ClientsId::Padrick, core::ClientsId::Nessa,
+                              core::ClientsId::Tolly};
+const core::GnashlingsId kFaces[] = {core::GnashlingsId::red, core::GnashlingsId::brown, core::GnashlingsId::blue};
 
 GameObject* BuildZindlesTablet(engine::Transform* parent) {
   GameObject* root = ChildAt("PopupZindlesTablet", parent);
@@ -103,8 +103,8 @@ GameObject* BuildZindlesTablet(engine::Transform* parent) {
   return root;
 }
 
-void AddFaces(delivery::ClientButton& button, GameObject* go, ClientsId client) {
-  if (client != ClientsId::Gnashlings) {
+void AddFaces(delivery::ClientButton& button, GameObject* go, core::ClientsId client) {
+  if (client != core::ClientsId::Gnashlings) {
     for (int i = 0; i < 2; ++i) {
       GameObject* face = Child("Face" + std::to_string(i), go, {0, 0.6f, -0.05f});
       Sprite(face);
@@ -112,7 +112,7 @@ void AddFaces(delivery::ClientButton& button, GameObject* go, ClientsId client) 
     }
     return;
   }
-  for (GnashlingsId id : kFaces) {
+  for (core::GnashlingsId id : kFaces) {
     GameObject* face = Child("Face" + delivery::IdName(id), go, {0, 0.6f, -0.05f});
     Sprite(face);
     auto* g = face->AddComponent<delivery::GnashlingController>();
@@ -137,12 +137,12 @@ GameObject* BuildPeopleTablet(engine::Transform* parent) {
   camera->orthographicSize = 5;
 
   for (size_t i = 0; i < std::size(kClients); ++i) {
-    const ClientsId client = kClients[i];
+    const core::ClientsId client = kClients[i];
     GameObject* go = Child("ClientButton" + delivery::IdName(client), panel, {-6.4f + 3.2f * static_cast<float>(i), 0, 0});
     kit::UIItem* item = Touchable(go, {3, 4, 1});
     auto* button = go->AddComponent<delivery::ClientButton>();
     button->_clientId = client;
-    if (client == ClientsId::Tolly) button->_bestForm = factory::FactoryFormsId::Plimzo;
+    if (client == core::ClientsId::Tolly) button->_bestForm = factory::FactoryFormsId::Plimzo;
     AddFaces(*button, go, client);
     button->_cakeWP = Child("CakeWP", go, {0, -0.9f, -0.1f}, kPreviewLayer);
     GameObject* free = Child("FreeIcon", go, {1, -1.6f, -0.1f});
@@ -191,13 +191,13 @@ GameObject* BuildEndRunner(engine::Transform* parent) {
 }
 
 /// A client's figure with its hand-over point; the villains have three faces with a point each.
-GameObject* BuildClientFigure(engine::Transform* parent, ClientsId client) {
+GameObject* BuildClientFigure(engine::Transform* parent, core::ClientsId client) {
   GameObject* root = ChildAt(delivery::IdName(client) + "Figure", parent);
   Sprite(Child("Body", root), {2, 3, 1});
   auto* figure = root->AddComponent<delivery::ClientController>();
   figure->_cakeWP = Child("CakePoint", root, {0.8f, -0.5f, -0.1f});
-  if (client == ClientsId::Gnashlings)
-    for (GnashlingsId id : kFaces) {
+  if (client == core::ClientsId::Gnashlings)
+    for (core::GnashlingsId id : kFaces) {
       GameObject* face = Child("Face" + delivery::IdName(id), root, {0, 1, -0.05f});
       Sprite(face);
       auto* g = face->AddComponent<delivery::GnashlingController>();
@@ -213,7 +213,7 @@ void RegisterDeliveryPopups() {
   engine::Templates::Register(kZindlesTabletPath, engine::Template{"PopupZindlesTablet", BuildZindlesTablet});
   engine::Templates::Register(kPeopleTabletPath, engine::Template{"PopupPeopleTablet", BuildPeopleTablet});
   engine::Templates::Register(kEndRunnerPath, engine::Template{"PopupRunnerEnd", BuildEndRunner});
-  for (ClientsId client : kClients) {
+  for (core::ClientsId client : kClients) {
     // The shipped rows name each figure after its client.
     const std::string name = delivery::IdName(client);
     auto build = [client](engine::Transform* parent) { return BuildClientFigure(parent, client); };

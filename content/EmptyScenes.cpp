@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "core/BackButtonInstaller.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "kit/Sprite.h"
 #include "kit/UIItem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
+#include "ui/BackButtonInstaller.h"
 #include "ui/CloseAppButton.h"
 #include "ui/CommonPopupInstaller.h"
 #include "ui/LevelChangerButton.h"
@@ -34,7 +34,7 @@ void BuildEmptyScene(engine::SceneBuilder& builder, core::LevelId level) {
 
   builder.AddInstaller(ui::CommonPopupInstaller::Install);
 
-  auto backKey = std::make_shared<core::BackButtonInstaller>();
+  auto backKey = std::make_shared<ui::BackButtonInstaller>();
   if (level == core::LevelId::Runner) {
     auto* go = CornerButton("BackButton");
     backKey->_backButton = go->AddComponent<kit::UIItem>();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/AppCommonData.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "factory/AppCommonData.h"
 #include "factory/FactoryGamePanel.h"
 #include "factory/FactoryGamePanelController.h"
 #include "factory/FactoryGamePanelDecor.h"
@@ -72,7 +72,7 @@ void AddDecorPanel(GameObject& panels, factory::FactoryGamePanelController& cont
     panel->_panelFragments.emplace_back(fragment);
   }
 
-  for (const auto& row : core::AppCommonData::DecorDictionary().Rows()) {
+  for (const auto& row : factory::AppCommonData::DecorDictionary().Rows()) {
     const auto id = static_cast<factory::FactoryDecorsId>(row.Id());
     const std::string& path = row.ResourcesPath();
     if (!engine::Templates::Has(path)) {

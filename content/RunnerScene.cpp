@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/BackButtonInstaller.h"
+#include "ui/BackButtonInstaller.h"
 #include "delivery/CharacterConfig.h"
 #include "delivery/ClientName.h"
 #include "delivery/GnashlingController.h"
@@ -38,9 +38,9 @@ namespace content {
 
 namespace {
 
-using delivery::ClientsId;
-using delivery::GnashlingsId;
-using delivery::ZindlesId;
+using core::ClientsId;
+using core::GnashlingsId;
+using core::ZindlesId;
 using engine::GameObject;
 using engine::Vector3;
 
@@ -61,12 +61,12 @@ kit::Sprite* Sprite(GameObject* go, Vector3 scale = {1, 1, 1}) {
   return s;
 }
 
-const ZindlesId kDeliverers[] = {ZindlesId::Dorrit, ZindlesId::Quilla, ZindlesId::Brannock, ZindlesId::Vellin,
-                                 ZindlesId::Oskett, ZindlesId::Mirri,  ZindlesId::Pavvo,    ZindlesId::Grumbel};
-const ClientsId kClients[] = {ClientsId::Mamwell, ClientsId::Gnashlings, ClientsId::Padrick, ClientsId::Nessa,
-                              ClientsId::Tolly};
+const core::ZindlesId kDeliverers[] = {core::ZindlesId::Dorrit, core::ZindlesId::Quilla, core::ZindlesId::Brannock, core::ZindlesId::Vellin,
+                                 core::ZindlesId::Oskett, core::ZindlesId::Mirri,  core::ZindlesId::Pavvo,    core::ZindlesId::Grumbel};
+const core::ClientsId kClients[] = {core::ClientsId::Mamwell, core::ClientsId::Gnashlings, core::ClientsId::Padrick, core::ClientsId::Nessa,
+                              core::ClientsId::Tolly};
 
-GameObject* BuildDeliverer(engine::Transform* parent, ZindlesId id) {
+GameObject* BuildDeliverer(engine::Transform* parent, core::ZindlesId id) {
   GameObject* root = GameObject::Create("character" + delivery::IdName(id), parent);
   Sprite(Make("Body", root), {1.2f, 1.2f, 1});
   auto* animator = root->AddComponent<engine::Animator>();
@@ -129,21 +129,21 @@ delivery::RunnerProgressbar* MakeRunnerProgressBar(GameObject* gui) {
   line->size = {4, 0.3f};
   bar->_progressline = line;
   bar->_movedIcon = Make("MovedIcon", go);
-  for (ZindlesId id : kDeliverers) {
+  for (core::ZindlesId id : kDeliverers) {
     GameObject* icon = Make("ZindleIcon" + delivery::IdName(id), bar->_movedIcon.get());
     Sprite(icon, {0.6f, 0.6f, 1});
     auto* name = icon->AddComponent<delivery::ZindleName>();
     name->_zindlesId = id;
     bar->_choosenZindle.emplace_back(name);
   }
-  for (ClientsId id : kClients) {
+  for (core::ClientsId id : kClients) {
     GameObject* icon = Make("ClientIcon" + delivery::IdName(id), go, {8.5f, 0, 0});
     Sprite(icon, {0.6f, 0.6f, 1});
     auto* name = icon->AddComponent<delivery::ClientName>();
     name->_clientsId = id;
     bar->_choosenClient.emplace_back(name);
-    if (id != ClientsId::Gnashlings) continue;
-    for (GnashlingsId face : {GnashlingsId::red, GnashlingsId::brown, GnashlingsId::blue}) {
+    if (id != core::ClientsId::Gnashlings) continue;
+    for (core::GnashlingsId face : {core::GnashlingsId::red, core::GnashlingsId::brown, core::GnashlingsId::blue}) {
       GameObject* f = Make("Face" + delivery::IdName(face), icon);
       f->AddComponent<delivery::GnashlingController>()->_gnashlingId = face;
     }
@@ -152,7 +152,7 @@ delivery::RunnerProgressbar* MakeRunnerProgressBar(GameObject* gui) {
 }
 
 void RegisterRunnerContent() {
-  for (ZindlesId id : kDeliverers)
+  for (core::ZindlesId id : kDeliverers)
     engine::Templates::Register(delivery::PathFormat(delivery::CharacterConfig::ResourcesPathFormat, delivery::IdName(id)),
                                 engine::Template{"character" + delivery::IdName(id),
                                                  [id](engine::Transform* p) { return BuildDeliverer(p, id); }});
@@ -220,14 +220,14 @@ void BuildRunnerScene(engine::SceneBuilder& builder) {
   controller->player = player;
   controller->obstacleController = course;
   controller->cameraFollow = follow;
-  controller->_zindleId = ZindlesId::Oskett;
+  controller->_zindleId = core::ZindlesId::Oskett;
   controller->_cakeboxParent = Make("CakeboxParent");
   controller->_buttonUp = buttonUp;
   controller->winDistance = kWinDistance;
 
   builder.AddInstaller(ui::CommonPopupInstaller::Install);
   builder.AddInstaller([backItem](di::Container& c) {
-    core::BackButtonInstaller backKey;
+    ui::BackButtonInstaller backKey;
     backKey._backButton = backItem;
     backKey.InstallBindings(c);
   });

@@ -9,6 +9,7 @@
 #include "content/PopupContent.h"
 #include "content/RunnerScene.h"
 #include "content/SoundContent.h"
+#include "content/TemplateScene.h"
 #include "core/LevelId.h"
 #include "engine/World.h"
 
@@ -30,6 +31,8 @@ void RegisterContent(engine::World& world) {
   world.RegisterScene("Factory", BuildFactoryScene);
   world.RegisterScene("Runner", BuildRunnerScene);
   world.RegisterScene("City", BuildCityScene);
+  // Past the levels: the game never opens it.
+  world.RegisterScene(kTemplateSceneName, BuildTemplateScene);
 }
 
 }  // namespace content

@@ -1,14 +1,14 @@
 #include "core/PlatformsAtlasesHolder.h"
 
 #include "core/GraphicPlatformUtils.h"
+#include "core/IAssetBundleHolder.h"
 #include "core/PlatformsAtlasData.h"
 #include "di/Container.h"
 #include "engine/Resources.h"
-#include "plexa/IAssetBundleHolder.h"
 
 namespace core {
 
-void PlatformsAtlasesHolder::Inject(di::Container& c) { _assetBundleHolder = c.TryResolve<plexa::IAssetBundleHolder>(); }
+void PlatformsAtlasesHolder::Inject(di::Container& c) { _assetBundleHolder = c.TryResolve<core::IAssetBundleHolder>(); }
 
 std::shared_ptr<const kit::SpriteCollection> PlatformsAtlasesHolder::GetSpriteAtlas(GraphicPlatform graphicPlatform,
                                                                                   const std::string& atlasName) const {

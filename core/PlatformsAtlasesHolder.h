@@ -8,11 +8,9 @@
 namespace di {
 class Container;
 }
-namespace plexa {
-class IAssetBundleHolder;
-}
-
 namespace core {
+
+class IAssetBundleHolder;
 
 /// Finds the atlas of a resolution in the app resources and, when the asset-bundle
 /// service is bound, in the downloaded high-resolution bundles.
@@ -30,7 +28,7 @@ class PlatformsAtlasesHolder {
  private:
   std::shared_ptr<const kit::SpriteCollection> FromApp(GraphicPlatform graphicPlatform, const std::string& atlasName) const;
 
-  plexa::IAssetBundleHolder* _assetBundleHolder = nullptr;  // optional
+  IAssetBundleHolder* _assetBundleHolder = nullptr;  // optional
 };
 
 }  // namespace core

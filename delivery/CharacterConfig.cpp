@@ -10,7 +10,7 @@
 
 namespace delivery {
 
-CharacterConfig::CharacterConfig(ZindlesId character) : _name(IdName(character)), _character(character) {}
+CharacterConfig::CharacterConfig(core::ZindlesId character) : _name(IdName(character)), _character(character) {}
 
 std::string CharacterConfig::ResourcesPath() const { return PathFormat(ResourcesPathFormat, IdName(_character)); }
 

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "delivery/ZindlesId.h"
+#include "core/ZindlesId.h"
 #include "factory/ContentType.h"
 
 namespace di {
@@ -20,15 +20,15 @@ class CharacterConfig {
   static constexpr const char* ResourcesPathFormat = "Games/Runner/Characters/character{0}";
 
   CharacterConfig() = default;
-  explicit CharacterConfig(ZindlesId character);
+  explicit CharacterConfig(core::ZindlesId character);
 
   std::string _name;
-  ZindlesId _character = ZindlesId::none;
+  core::ZindlesId _character = core::ZindlesId::none;
   factory::ContentType _status = factory::ContentType::Free;
   factory::ContentType _adsPriorityStatus = factory::ContentType::Free;
 
-  ZindlesId Character() const { return _character; }
-  ZindlesId Id() const { return _character; }
+  core::ZindlesId Character() const { return _character; }
+  core::ZindlesId Id() const { return _character; }
   factory::ContentType BaseStatus() const { return _status; }
   factory::ContentType AdsPriorityStatus() const { return _adsPriorityStatus; }
 

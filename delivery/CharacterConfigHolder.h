@@ -9,7 +9,7 @@
 namespace delivery {
 
 /// The deliverers of the Zindles tablet, from the resource asset "ConfigHolders/CharacterConfigHolder".
-class CharacterConfigHolder : public AccessConfigHolder<CharacterConfig, ZindlesId> {
+class CharacterConfigHolder : public AccessConfigHolder<CharacterConfig, core::ZindlesId> {
  public:
   static constexpr const char* ResourcePath = "ConfigHolders/CharacterConfigHolder";
 

@@ -1,11 +1,11 @@
 #include "delivery/ClientButton.h"
 
 #include "ads/AdvertismentController.h"
-#include "core/AppCommonData.h"
+#include "factory/AppCommonData.h"
 #include "core/GameObjectExtensions.h"
 #include "core/IInternetConnection.h"
 #include "core/LevelChanger.h"
-#include "core/StaticData.h"
+#include "factory/StaticData.h"
 #include "delivery/ClientConfigHolder.h"
 #include "delivery/GnashlingController.h"
 #include "delivery/IdNames.h"
@@ -62,12 +62,12 @@ void ClientButton::Refresh() {
 }
 
 void ClientButton::RefreshOpen() {
-  auto& cycle = core::StaticData::TasksOnThisCycle;
+  auto& cycle = factory::StaticData::TasksOnThisCycle;
   if (auto it = cycle.find(_clientId); it != cycle.end() && it->second) {
     _taskData = it->second;
   } else if (_decorsConfig && _colorsConfig && _formsConfig && _strewsConfig) {
-    if (_clientId != ClientsId::Tolly) _bestForm = factory::FactoryFormsId::none;
-    _taskData = core::AppCommonData().CurrentTask(*_decorsConfig, *_colorsConfig, *_formsConfig, *_strewsConfig, _bestForm);
+    if (_clientId != core::ClientsId::Tolly) _bestForm = factory::FactoryFormsId::none;
+    _taskData = factory::AppCommonData().CurrentTask(*_decorsConfig, *_colorsConfig, *_formsConfig, *_strewsConfig, _bestForm);
     cycle[_clientId] = _taskData;
   } else {
     engine::Log::Warning("client button " + IdName(_clientId) + ": no content holders to make an order with");
@@ -86,11 +86,11 @@ void ClientButton::RefreshOpen() {
 }
 
 void ClientButton::RefreshServed(bool markShown) {
-  if (!_clientFace.empty() && _clientId == ClientsId::Gnashlings) {
+  if (!_clientFace.empty() && _clientId == core::ClientsId::Gnashlings) {
     engine::GameObject* delivered = nullptr;
     for (auto& face : _clientFace)
       if (engine::GameObject* f = face.get())
-        if (auto* g = f->GetComponent<GnashlingController>(); g && g->GnashlingId() == core::StaticData::GnashlingId)
+        if (auto* g = f->GetComponent<GnashlingController>(); g && g->GnashlingId() == factory::StaticData::GnashlingId)
           delivered = f;
     ShowFace(delivered);
   }
@@ -126,7 +126,7 @@ void ClientButton::BuildPreview() {
 }
 
 void ClientButton::ButtonAction() {
-  if (core::StaticData::ChoosenClient != ClientsId::none) return;
+  if (factory::StaticData::ChoosenClient != core::ClientsId::none) return;
   if (PulseObject* pulse = _pulseObject.get()) pulse->DisableObjectPulse();
   if (ui::SoundManager* sounds = _soundManager.get()) sounds->StopSoundGroup(ui::SoundGroup::Voice);
   const factory::ContentType s = _clientConfig ? _clientConfig->Status(_clientId) : factory::ContentType::Free;
@@ -148,12 +148,12 @@ void ClientButton::OnAdsClosed(const std::string& placementID, ads::AdType adTyp
 void ClientButton::PlayForCharacter() {
   // Directly, not through the blocker list: no other button may react during the wait.
   kit::UIInput::SetEnabled(false);
-  core::StaticData::ChoosenClient = _clientId;
-  core::StaticData::CurrentTaskData = _taskData;
-  if (_clientId == ClientsId::Gnashlings) {
+  factory::StaticData::ChoosenClient = _clientId;
+  factory::StaticData::CurrentTaskData = _taskData;
+  if (_clientId == core::ClientsId::Gnashlings) {
     // A villain button without faces leaves the face as it is.
     if (auto* g = _choosenFace ? _choosenFace->GetComponent<GnashlingController>() : nullptr)
-      core::StaticData::GnashlingId = g->GnashlingId();
+      factory::StaticData::GnashlingId = g->GnashlingId();
   }
   if (ui::SoundManager* sounds = _soundManager.get()) sounds->PlayVoice(LetCompleteOrderVoice, "", {});
   Invoke("InvokedStartLoadLevel", LoadDelay, [this] { InvokedStartLoadLevel(); });

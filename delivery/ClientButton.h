@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "delivery/ClientsId.h"
+#include "core/ClientsId.h"
 #include "delivery/RewardedChoice.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -43,7 +43,7 @@ class ClientButton : public ui::AbstractButton {
   static constexpr int PreviewLayer = 10;
   static constexpr float MarkFadeTime = 2;
 
-  ClientsId _clientId = ClientsId::none;
+  core::ClientsId _clientId = core::ClientsId::none;
   /// The cake form handed to the order generator; only Tolly keeps it.
   factory::FactoryFormsId _bestForm = factory::FactoryFormsId::none;
   std::vector<engine::Ref<engine::GameObject>> _clientFace;
@@ -57,8 +57,8 @@ class ClientButton : public ui::AbstractButton {
   void OnEnable() override;
   void OnDisable() override;
 
-  ClientsId ClientId() const { return _clientId; }
-  void SetClientId(ClientsId id) { _clientId = id; }
+  core::ClientsId ClientId() const { return _clientId; }
+  void SetClientId(core::ClientsId id) { _clientId = id; }
   std::string RewardTag() const;
   const std::shared_ptr<const factory::TaskData>& TaskData() const { return _taskData; }
   engine::GameObject* TaskPreview() const { return _taskPreview.get(); }

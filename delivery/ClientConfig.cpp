@@ -10,7 +10,7 @@
 
 namespace delivery {
 
-ClientConfig::ClientConfig(ClientsId client) : _name(IdName(client)), _client(client) {}
+ClientConfig::ClientConfig(core::ClientsId client) : _name(IdName(client)), _client(client) {}
 
 ClientController* ClientConfig::InstantiateClientOnWinPopup(di::Container& container, engine::Transform* parent) const {
   return Instantiate(EndRunnerResourcesPathFormat, container, parent);

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "delivery/ClientsId.h"
+#include "core/ClientsId.h"
 #include "factory/ContentType.h"
 
 namespace di {
@@ -25,18 +25,18 @@ class ClientConfig {
   static constexpr const char* EndRunnerResourcesPathFormat = "GUI/PopupEndRunnerCharacters/{0}";
 
   ClientConfig() = default;
-  explicit ClientConfig(ClientsId client);
+  explicit ClientConfig(core::ClientsId client);
 
   std::string _name;
-  ClientsId _client = ClientsId::none;
+  core::ClientsId _client = core::ClientsId::none;
   factory::ContentType _status = factory::ContentType::Free;
   factory::ContentType _adsPriorityStatus = factory::ContentType::Free;
   std::string _prefabName;
   bool _completed = false;
   bool _completeShowed = false;
 
-  ClientsId Client() const { return _client; }
-  ClientsId Id() const { return _client; }
+  core::ClientsId Client() const { return _client; }
+  core::ClientsId Id() const { return _client; }
   factory::ContentType BaseStatus() const { return _status; }
   factory::ContentType AdsPriorityStatus() const { return _adsPriorityStatus; }
   bool Completed() const { return _completed; }

@@ -10,7 +10,7 @@ namespace delivery {
 
 /// The clients of the people tablet, from the resource asset "ConfigHolders/ClientConfigHolder".
 /// The rows' served and shown flags change on the bound copy only.
-class ClientConfigHolder : public AccessConfigHolder<ClientConfig, ClientsId> {
+class ClientConfigHolder : public AccessConfigHolder<ClientConfig, core::ClientsId> {
  public:
   static constexpr const char* ResourcePath = "ConfigHolders/ClientConfigHolder";
 

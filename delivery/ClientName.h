@@ -1,5 +1,5 @@
 #pragma once
-#include "delivery/ClientsId.h"
+#include "core/ClientsId.h"
 #include "engine/Component.h"
 
 namespace delivery {
@@ -7,8 +7,8 @@ namespace delivery {
 /// Marks an icon as standing for one client.
 class ClientName : public engine::Behaviour {
  public:
-  ::delivery::ClientsId _clientsId = ::delivery::ClientsId::none;
-  ::delivery::ClientsId ClientsId() const { return _clientsId; }
+  core::ClientsId _clientsId = core::ClientsId::none;
+  core::ClientsId ClientsId() const { return _clientsId; }
 };
 
 }  // namespace delivery

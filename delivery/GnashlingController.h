@@ -1,5 +1,5 @@
 #pragma once
-#include "delivery/GnashlingsId.h"
+#include "core/GnashlingsId.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -9,10 +9,10 @@ namespace delivery {
 /// One face of the villain client, with its own hand-over point.
 class GnashlingController : public engine::Behaviour {
  public:
-  GnashlingsId _gnashlingId = GnashlingsId::none;
+  core::GnashlingsId _gnashlingId = core::GnashlingsId::none;
   engine::Ref<engine::GameObject> _cakeWP;
 
-  GnashlingsId GnashlingId() const { return _gnashlingId; }
+  core::GnashlingsId GnashlingId() const { return _gnashlingId; }
   engine::Transform* CakeWP() const { return _cakeWP ? &_cakeWP->transform() : nullptr; }
   void SetCakeWP(engine::GameObject* wp) { _cakeWP = wp; }
 };

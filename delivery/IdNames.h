@@ -3,48 +3,53 @@
 #include <string_view>
 #include <utility>
 
-#include "delivery/ClientsId.h"
-#include "delivery/GnashlingsId.h"
-#include "delivery/ZindlesId.h"
+#include "core/ClientsId.h"
+#include "core/GnashlingsId.h"
+#include "core/ZindlesId.h"
 #include "factory/EnumNames.h"
 
 // The ids' names are their text in resource paths, reward tags, authored assets and the trace.
 namespace factory {
 
 template <>
-struct EnumNameTable<delivery::ClientsId> {
-  static constexpr std::pair<delivery::ClientsId, std::string_view> entries[] = {
-      {delivery::ClientsId::Mamwell, "Mamwell"}, {delivery::ClientsId::Gnashlings, "Gnashlings"},
-      {delivery::ClientsId::Padrick, "Padrick"}, {delivery::ClientsId::Nessa, "Nessa"},
-      {delivery::ClientsId::Tolly, "Tolly"},     {delivery::ClientsId::none, "none"}};
+struct EnumNameTable<core::ClientsId> {
+  static constexpr std::pair<core::ClientsId, std::string_view> entries[] = {
+      {core::ClientsId::Mamwell, "Mamwell"}, {core::ClientsId::Gnashlings, "Gnashlings"},
+      {core::ClientsId::Padrick, "Padrick"}, {core::ClientsId::Nessa, "Nessa"},
+      {core::ClientsId::Tolly, "Tolly"},     {core::ClientsId::none, "none"}};
 };
 
 template <>
-struct EnumNameTable<delivery::ZindlesId> {
-  static constexpr std::pair<delivery::ZindlesId, std::string_view> entries[] = {
-      {delivery::ZindlesId::none, "none"},       {delivery::ZindlesId::Dorrit, "Dorrit"},
-      {delivery::ZindlesId::Quilla, "Quilla"},   {delivery::ZindlesId::Brannock, "Brannock"},
-      {delivery::ZindlesId::Vellin, "Vellin"},   {delivery::ZindlesId::Oskett, "Oskett"},
-      {delivery::ZindlesId::Mirri, "Mirri"},     {delivery::ZindlesId::Pavvo, "Pavvo"},
-      {delivery::ZindlesId::Grumbel, "Grumbel"}};
+struct EnumNameTable<core::ZindlesId> {
+  static constexpr std::pair<core::ZindlesId, std::string_view> entries[] = {
+      {core::ZindlesId::none, "none"},       {core::ZindlesId::Dorrit, "Dorrit"},
+      {core::ZindlesId::Quilla, "Quilla"},   {core::ZindlesId::Brannock, "Brannock"},
+      {core::ZindlesId::Vellin, "Vellin"},   {core::ZindlesId::Oskett, "Oskett"},
+      {core::ZindlesId::Mirri, "Mirri"},     {core::ZindlesId::Pavvo, "Pavvo"},
+      {core::ZindlesId::Grumbel, "Grumbel"}};
 };
 
 template <>
-struct EnumNameTable<delivery::GnashlingsId> {
-  static constexpr std::pair<delivery::GnashlingsId, std::string_view> entries[] = {
-      {delivery::GnashlingsId::none, "none"},
-      {delivery::GnashlingsId::red, "red"},
-      {delivery::GnashlingsId::brown, "brown"},
-      {delivery::GnashlingsId::blue, "blue"}};
+struct EnumNameTable<core::GnashlingsId> {
+  static constexpr std::pair<core::GnashlingsId, std::string_view> entries[] = {
+      {core::GnashlingsId::none, "none"},
+      {core::GnashlingsId::red, "red"},
+      {core::GnashlingsId::brown, "brown"},
+      {core::GnashlingsId::blue, "blue"}};
 };
 
 }  // namespace factory
 
-namespace delivery {
+// In the ids' own namespace, where the JSON reader looks for them.
+namespace core {
 
 FACTORY_ENUM_JSON(ClientsId)
 FACTORY_ENUM_JSON(ZindlesId)
 FACTORY_ENUM_JSON(GnashlingsId)
+
+}  // namespace core
+
+namespace delivery {
 
 /// The id's name as text.
 template <class E>

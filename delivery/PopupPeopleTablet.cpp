@@ -1,7 +1,7 @@
 #include "delivery/PopupPeopleTablet.h"
 
 #include "core/LevelId.h"
-#include "core/StaticData.h"
+#include "factory/StaticData.h"
 #include "delivery/ClientButton.h"
 #include "delivery/ClientConfigHolder.h"
 #include "delivery/TabletAnalytics.h"
@@ -38,7 +38,7 @@ void PopupPeopleTablet::TutorPlay() {
 
 void PopupPeopleTablet::OnHide(Action callback) {
   if (_baseEventsSender) _baseEventsSender->FunnelsEventsGroup().ContinueScreen(core::LevelId::MainMenu);
-  core::StaticData::ChoosenClient = ClientsId::none;
+  factory::StaticData::ChoosenClient = core::ClientsId::none;
   if (ui::SoundManager* sounds = _soundManager.get()) {
     sounds->StopSound(ui::SoundKeyType::key, ChooseVoice, 0);
     sounds->StopSound(ui::SoundKeyType::key, TutorVoice, 0);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/DeviceInfo.h"
-#include "core/StaticData.h"
-#include "delivery/CakeCount.h"
+#include "factory/StaticData.h"
+#include "core/CakeCount.h"
 #include "delivery/ClientConfigHolder.h"
 #include "delivery/ClientController.h"
 #include "delivery/GnashlingController.h"
@@ -12,19 +12,19 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "plexa/ICrosspromoIconButton.h"
-#include "services/IAnalyticsUserProperties.h"
+#include "core/IAnalyticsUserProperties.h"
 #include "tween/Shortcuts.h"
 #include "ui/SoundManager.h"
 
 namespace delivery {
 
-using core::StaticData;
+using factory::StaticData;
 
 void PopupRunnerEnd::Inject(di::Container& c) {
   PopupScreenWindow::Inject(c);
   _clientConfig = c.TryResolve<ClientConfigHolder>();
   _diContainer = &c;
-  _analyticsUserProperties = c.TryResolve<services::IAnalyticsUserProperties>();
+  _analyticsUserProperties = c.TryResolve<core::IAnalyticsUserProperties>();
   if (auto* close = c.TryResolve<std::function<void()>>()) Init(*close);
 }
 
@@ -62,10 +62,10 @@ void PopupRunnerEnd::ShowDelivery() {
   if (ClientConfig* row = _clientConfig ? _clientConfig->Find(StaticData::ChoosenClient) : nullptr; row && _diContainer)
     figure = row->InstantiateClientOnWinPopup(*_diContainer, _clientWP ? &_clientWP->transform() : nullptr);
   if (_soundManager) _soundManager->PlayVoice(WellDoneVoice, "", {});
-  if (figure && StaticData::ChoosenClient == ClientsId::Gnashlings) {
+  if (figure && StaticData::ChoosenClient == core::ClientsId::Gnashlings) {
     auto faces = figure->gameObject().GetComponentsInChildren<GnashlingController>(true);
     for (GnashlingController* face : faces) face->gameObject().SetActive(false);
-    if (StaticData::GnashlingId == GnashlingsId::none) StaticData::GnashlingId = GnashlingsId::red;
+    if (StaticData::GnashlingId == core::GnashlingsId::none) StaticData::GnashlingId = core::GnashlingsId::red;
     for (GnashlingController* face : faces)
       if (face->GnashlingId() == StaticData::GnashlingId) face->gameObject().SetActive(true);
   }
@@ -81,11 +81,11 @@ void PopupRunnerEnd::ShowDelivery() {
     stars->transform().SetParent(wp, false);
     stars->transform().SetLocalPosition({0, 0, z});
   }
-  CakeCount::Increment();
+  core::CakeCount::Increment();
   StaticData::SmallCycleCompleted = true;
   if (_analyticsUserProperties)
-    _analyticsUserProperties->SetPropertyValue(services::AnalyticsUserPropertyId::CycleNumber,
-                                               std::to_string(CakeCount::Value()));
+    _analyticsUserProperties->SetPropertyValue(core::AnalyticsUserPropertyId::CycleNumber,
+                                               std::to_string(core::CakeCount::Value()));
 }
 
 void PopupRunnerEnd::PutBoxIntoHands() {

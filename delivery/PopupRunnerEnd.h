@@ -10,7 +10,7 @@
 namespace plexa {
 class ICrosspromoIconButton;
 }
-namespace services {
+namespace core {
 class IAnalyticsUserProperties;
 }
 
@@ -52,7 +52,7 @@ class PopupRunnerEnd : public ui::PopupScreenWindow {
 
   ClientConfigHolder* _clientConfig = nullptr;
   di::Container* _diContainer = nullptr;
-  services::IAnalyticsUserProperties* _analyticsUserProperties = nullptr;
+  core::IAnalyticsUserProperties* _analyticsUserProperties = nullptr;
   engine::Ref<engine::GameObject> _boxWp;
   std::function<void()> _popupCloseCallback;
   bool _deliveryShown = false;

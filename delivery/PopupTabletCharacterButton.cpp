@@ -4,7 +4,7 @@
 #include "core/IContentService.h"
 #include "core/IInternetConnection.h"
 #include "core/LevelChanger.h"
-#include "core/StaticData.h"
+#include "factory/StaticData.h"
 #include "delivery/CharacterConfigHolder.h"
 #include "delivery/IdNames.h"
 #include "di/Container.h"
@@ -45,7 +45,7 @@ void PopupTabletCharacterButton::Refresh() {
 }
 
 void PopupTabletCharacterButton::ButtonAction() {
-  if (core::StaticData::ChoosenZindle != delivery::ZindlesId::none) return;
+  if (factory::StaticData::ChoosenZindle != core::ZindlesId::none) return;
   if (ui::SoundManager* sounds = _soundManager.get()) sounds->StopSoundGroup(ui::SoundGroup::Voice);
   const factory::ContentType s = _characterConfig ? _characterConfig->Status(_zindlesId) : factory::ContentType::Free;
   if (s == factory::ContentType::Free) {
@@ -64,7 +64,7 @@ void PopupTabletCharacterButton::OnAdsClosed(const std::string& placementID, ads
 }
 
 void PopupTabletCharacterButton::PlayForCharacter() {
-  core::StaticData::ChoosenZindle = _zindlesId;
+  factory::StaticData::ChoosenZindle = _zindlesId;
   _chose = true;
   if (ui::SoundManager* sounds = _soundManager.get()) sounds->PlayVoice(LetDeliverVoice, "", {});
   Invoke("InvokedLoadLevel", LoadDelay, [this] { InvokedLoadLevel(); });

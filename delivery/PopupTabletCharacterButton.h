@@ -2,7 +2,7 @@
 #include <string>
 
 #include "delivery/RewardedChoice.h"
-#include "delivery/ZindlesId.h"
+#include "core/ZindlesId.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "tween/Tween.h"
@@ -31,7 +31,7 @@ class PopupTabletCharacterButton : public ui::AbstractButton {
   static constexpr const char* LetDeliverVoice = "v_letDeliverCake";
   static constexpr float LoadDelay = 3;
 
-  ::delivery::ZindlesId _zindlesId = ::delivery::ZindlesId::none;
+  core::ZindlesId _zindlesId = core::ZindlesId::none;
   engine::Ref<engine::GameObject> _freeIcon;
   engine::Ref<engine::GameObject> _adsIcon;
 
@@ -39,7 +39,7 @@ class PopupTabletCharacterButton : public ui::AbstractButton {
   void OnEnable() override;
   void OnDisable() override;
 
-  ::delivery::ZindlesId ZindlesId() const { return _zindlesId; }
+  core::ZindlesId ZindlesId() const { return _zindlesId; }
   std::string RewardTag() const;
   /// The status icon: free or ad, by the deliverer's status.
   void Refresh();

@@ -1,6 +1,6 @@
 #include "delivery/PopupZindlesTablet.h"
 
-#include "core/StaticData.h"
+#include "factory/StaticData.h"
 #include "delivery/CharacterConfigHolder.h"
 #include "delivery/PopupTabletCharacterButton.h"
 #include "delivery/TabletAnalytics.h"
@@ -46,7 +46,7 @@ void PopupZindlesTablet::OnHide(Action callback) {
   // A choice backed out of before its run started would make every later tablet ignore taps.
   for (auto& b : _zindlesButtons)
     if (PopupTabletCharacterButton* button = b.get(); button && button->Chose())
-      core::StaticData::ChoosenZindle = delivery::ZindlesId::none;
+      factory::StaticData::ChoosenZindle = core::ZindlesId::none;
   if (callback) callback();
 }
 

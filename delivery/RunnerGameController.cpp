@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/LevelChanger.h"
-#include "core/StaticData.h"
+#include "factory/StaticData.h"
 #include "delivery/CharacterConfigHolder.h"
 #include "delivery/ClientConfigHolder.h"
 #include "delivery/IdNames.h"
@@ -20,7 +20,7 @@
 
 namespace delivery {
 
-using core::StaticData;
+using factory::StaticData;
 
 void RunnerGameController::Inject(di::Container& c) {
   AbstractGameController::Inject(c);
@@ -44,10 +44,10 @@ void RunnerGameController::OnInitGame() {
   }
   RunnerCameraFollow* follow = cameraFollow.get();
   if (follow) follow->SetXMax(winDistance);
-  if (StaticData::ChoosenZindle == ZindlesId::none) StaticData::ChoosenZindle = _zindleId;
+  if (StaticData::ChoosenZindle == core::ZindlesId::none) StaticData::ChoosenZindle = _zindleId;
 
   const CharacterConfig* row = _characterConfig ? _characterConfig->Find(StaticData::ChoosenZindle) : nullptr;
-  for (ZindlesId fallback : {_zindleId, ZindlesId::Oskett}) {
+  for (core::ZindlesId fallback : {_zindleId, core::ZindlesId::Oskett}) {
     if (row || !_characterConfig) break;
     engine::Log::Warning("no deliverer row for " + IdName(StaticData::ChoosenZindle) + "; flying " + IdName(fallback));
     row = _characterConfig->Find(fallback);

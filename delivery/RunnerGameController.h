@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "delivery/AbstractGameController.h"
-#include "delivery/ZindlesId.h"
+#include "core/ZindlesId.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -36,7 +36,7 @@ class RunnerGameController : public AbstractGameController<RunnerGameController>
   engine::Ref<RunnerPlayerController> player;
   engine::Ref<RunnerObstacleController> obstacleController;
   engine::Ref<RunnerCameraFollow> cameraFollow;
-  ZindlesId _zindleId = ZindlesId::Oskett;
+  core::ZindlesId _zindleId = core::ZindlesId::Oskett;
   engine::Ref<engine::GameObject> _cakeboxParent;
   engine::Ref<engine::GameObject> _buttonUp;
   float winDistance = 100;

@@ -1,6 +1,6 @@
 #include "delivery/RunnerProgressbar.h"
 
-#include "core/StaticData.h"
+#include "factory/StaticData.h"
 #include "delivery/ClientName.h"
 #include "delivery/GnashlingController.h"
 #include "delivery/ZindleName.h"
@@ -9,24 +9,24 @@ namespace delivery {
 
 void RunnerProgressbar::Start() {
   if (engine::SpriteRenderer* line = _progressline.get()) _maxProgress = line->size.x;
-  using core::StaticData;
+  using factory::StaticData;
   if (!_choosenZindle.empty()) {
     for (auto& icon : _choosenZindle)
       if (icon) icon->gameObject().SetActive(false);
-    if (StaticData::ChoosenZindle == ZindlesId::none) StaticData::ChoosenZindle = ZindlesId::Oskett;
-    if (StaticData::ChoosenClient == ClientsId::none) StaticData::ChoosenClient = ClientsId::Gnashlings;
+    if (StaticData::ChoosenZindle == core::ZindlesId::none) StaticData::ChoosenZindle = core::ZindlesId::Oskett;
+    if (StaticData::ChoosenClient == core::ClientsId::none) StaticData::ChoosenClient = core::ClientsId::Gnashlings;
     for (auto& icon : _choosenZindle)
       if (icon && icon->ZindlesId() == StaticData::ChoosenZindle) icon->gameObject().SetActive(true);
   }
   if (!_choosenClient.empty()) {
     for (auto& icon : _choosenClient)
       if (icon) icon->gameObject().SetActive(false);
-    if (StaticData::ChoosenClient == ClientsId::none) StaticData::ChoosenClient = ClientsId::Gnashlings;
+    if (StaticData::ChoosenClient == core::ClientsId::none) StaticData::ChoosenClient = core::ClientsId::Gnashlings;
     for (auto& icon : _choosenClient) {
       if (!icon || icon->ClientsId() != StaticData::ChoosenClient) continue;
       icon->gameObject().SetActive(true);
-      if (icon->ClientsId() != ClientsId::Gnashlings) continue;
-      if (StaticData::GnashlingId == GnashlingsId::none) StaticData::GnashlingId = GnashlingsId::red;
+      if (icon->ClientsId() != core::ClientsId::Gnashlings) continue;
+      if (StaticData::GnashlingId == core::GnashlingsId::none) StaticData::GnashlingId = core::GnashlingsId::red;
       for (GnashlingController* face : icon->gameObject().GetComponentsInChildren<GnashlingController>(true))
         face->gameObject().SetActive(face->GnashlingId() == StaticData::GnashlingId);
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include "delivery/ZindlesId.h"
+#include "core/ZindlesId.h"
 #include "engine/Component.h"
 
 namespace delivery {
@@ -7,8 +7,8 @@ namespace delivery {
 /// Marks an icon as standing for one deliverer.
 class ZindleName : public engine::Behaviour {
  public:
-  ::delivery::ZindlesId _zindlesId = ::delivery::ZindlesId::none;
-  ::delivery::ZindlesId ZindlesId() const { return _zindlesId; }
+  core::ZindlesId _zindlesId = core::ZindlesId::none;
+  core::ZindlesId ZindlesId() const { return _zindlesId; }
 };
 
 }  // namespace delivery

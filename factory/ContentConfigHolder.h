@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/CakeCount.h"
 #include "core/IContentService.h"
-#include "delivery/CakeCount.h"
 #include "di/Container.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -37,9 +37,9 @@ class ContentConfigHolder {
   /// Closed while the progress count is below the item's step and not all content is open.
   /// An id without a row is treated as open, so it never blocks the game.
   bool locked(IdType id) const {
-    if (!engine::PlayerPrefs::HasKey(delivery::CakeCount::PrefsKey))
-      engine::PlayerPrefs::SetInt(delivery::CakeCount::PrefsKey, delivery::CakeCount::DefaultValue);
-    const int progress = engine::PlayerPrefs::GetInt(delivery::CakeCount::PrefsKey, delivery::CakeCount::DefaultValue);
+    if (!engine::PlayerPrefs::HasKey(core::CakeCount::PrefsKey))
+      engine::PlayerPrefs::SetInt(core::CakeCount::PrefsKey, core::CakeCount::DefaultValue);
+    const int progress = engine::PlayerPrefs::GetInt(core::CakeCount::PrefsKey, core::CakeCount::DefaultValue);
     const Row* row = Find(id);
     if (!row) {
       engine::Log::Warning(MissingRow(id));

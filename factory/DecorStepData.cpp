@@ -1,7 +1,7 @@
 #include "factory/DecorStepData.h"
 
-#include "core/AppCommonData.h"
 #include "engine/Random.h"
+#include "factory/AppCommonData.h"
 #include "factory/StepContentDraw.h"
 #include "factory/StepText.h"
 
@@ -21,7 +21,7 @@ DecorStepData::DecorStepData(FactoryGamePhase phase, const DecorsConfigHolder& d
     : BaseStepData(phase), DecorIds(DrawDecors(decors, bestForm)) {}
 
 std::string DecorStepData::ToString() const {
-  const auto& d = core::AppCommonData::DecorDictionary();
+  const auto& d = factory::AppCommonData::DecorDictionary();
   std::string text = BaseStepData::ToString() + "\n";
   for (size_t i = 0; i < DecorIds.size(); ++i)
     text += (i ? ", " : "") + std::to_string(i + 1) + "." + DescriptionOf(d.GetDecor(DecorIds[i]), DecorIds[i]);

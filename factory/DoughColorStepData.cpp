@@ -1,7 +1,7 @@
 #include "factory/DoughColorStepData.h"
 
-#include "core/AppCommonData.h"
 #include "engine/Random.h"
+#include "factory/AppCommonData.h"
 #include "factory/StepContentDraw.h"
 #include "factory/StepText.h"
 
@@ -11,7 +11,7 @@ DoughColorStepData::DoughColorStepData(FactoryGamePhase phase, const ColorsConfi
     : BaseStepData(phase), ColorId(StepContentDraw::RandomId(StepContentDraw::EligibleIds(colors, bestForm, "colours"))) {}
 
 std::string DoughColorStepData::ToString() const {
-  const auto& d = core::AppCommonData::ColorsDictionary();
+  const auto& d = factory::AppCommonData::ColorsDictionary();
   return BaseStepData::ToString() + "\n" + d.GetColorSetNameById(ColorSet) + " = " + d.GetColorNameById(ColorId);
 }
 

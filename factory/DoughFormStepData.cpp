@@ -1,7 +1,7 @@
 #include "factory/DoughFormStepData.h"
 
-#include "core/AppCommonData.h"
 #include "engine/Random.h"
+#include "factory/AppCommonData.h"
 #include "factory/StepContentDraw.h"
 #include "factory/StepText.h"
 
@@ -18,7 +18,7 @@ DoughFormStepData::DoughFormStepData(FactoryGamePhase phase, const FormsConfigHo
     : BaseStepData(phase), FormId(DrawForm(forms, bestForm)) {}
 
 std::string DoughFormStepData::ToString() const {
-  return BaseStepData::ToString() + "\nForm = " + DescriptionOf(core::AppCommonData::FormsDictionary().GetForm(FormId), FormId);
+  return BaseStepData::ToString() + "\nForm = " + DescriptionOf(factory::AppCommonData::FormsDictionary().GetForm(FormId), FormId);
 }
 
 }  // namespace factory

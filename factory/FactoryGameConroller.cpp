@@ -2,14 +2,14 @@
 
 #include "ads/AdType.h"
 #include "ads/AdvertismentController.h"
-#include "core/AppCommonData.h"
 #include "core/GameObjectExtensions.h"
 #include "core/LevelId.h"
-#include "core/StaticData.h"
 #include "core/StringExtensions.h"
 #include "di/Container.h"
 #include "engine/Random.h"
+#include "factory/AppCommonData.h"
 #include "factory/EnumNames.h"
+#include "factory/StaticData.h"
 #include "kit/Sprite.h"
 #include "plexa/ICrosspromoIconButton.h"
 #include "plexa/IMonetizationController.h"
@@ -32,8 +32,8 @@ core::SerializedPrefsInt& FactoryGameConroller::CompleteGamesCounter2() {
   return counter;
 }
 
-const FactoryColorsDictionary& FactoryGameConroller::ColorsDictionary() { return core::AppCommonData::ColorsDictionary(); }
-const FactoryFormsDictionary& FactoryGameConroller::FormsDictionary() { return core::AppCommonData::FormsDictionary(); }
+const FactoryColorsDictionary& FactoryGameConroller::ColorsDictionary() { return factory::AppCommonData::ColorsDictionary(); }
+const FactoryFormsDictionary& FactoryGameConroller::FormsDictionary() { return factory::AppCommonData::FormsDictionary(); }
 
 void FactoryGameConroller::Inject(di::Container& c) {
   _baseEventsSender = &c.Resolve<services::BaseEventsSender>();
@@ -63,7 +63,7 @@ void FactoryGameConroller::Start() {
 
 void FactoryGameConroller::BuildPhasesQueue() {
   std::vector<FactoryGamePhaseBehavior*> list;
-  if (const auto& task = core::StaticData::CurrentTaskData) {
+  if (const auto& task = factory::StaticData::CurrentTaskData) {
     for (const auto& step : task->Steps) {
       FactoryGamePhaseBehavior* found = nullptr;
       for (const auto& phase : _phases)
@@ -86,7 +86,7 @@ void FactoryGameConroller::BuildPhasesQueue() {
 }
 
 void FactoryGameConroller::StartGame() {
-  core::StaticData::ChoosenZindle = delivery::ZindlesId::none;
+  factory::StaticData::ChoosenZindle = core::ZindlesId::none;
   _onStartGame.Raise();
   InitNextPhase();
   if (auto* camera = _mainCamera.get()) tween::LocalMoveY(camera->transform(), -0.35f, 2).SetEase(tween::Ease::Linear);
@@ -145,10 +145,10 @@ void FactoryGameConroller::HideGui() {
 engine::Routine FactoryGameConroller::EndGameRoutine() {
   CompleteGamesCounter().Value(CompleteGamesCounter().Value() + 1);
   CompleteGamesCounter2().Value(CompleteGamesCounter2().Value() + 1);
-  const auto& task = core::StaticData::CurrentTaskData;
+  const auto& task = factory::StaticData::CurrentTaskData;
   ComparedValue = GameMode == GameMode::task && task ? _comparingData.Compare(*task) : 0.0f;
   engine::GameObject* box = _cakeBox.box.get();
-  if (GameMode == GameMode::task) core::AppCommonData::SetCompletedTask(task, box ? &box->transform() : nullptr);
+  if (GameMode == GameMode::task) factory::AppCommonData::SetCompletedTask(task, box ? &box->transform() : nullptr);
   if (engine::GameObject* boxCase = _cakeBox.boxCase.get()) {
     _boxCaseCachedPos = boxCase->transform().localPosition();
     engine::Transform* parent = boxCase->transform().parent();

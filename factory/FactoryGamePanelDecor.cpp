@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/StaticData.h"
 #include "di/Container.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "factory/DecorStepData.h"
 #include "factory/DecorsConfigHolder.h"
+#include "factory/StaticData.h"
 #include "factory/TaskData.h"
 #include "tween/Tween.h"
 #include "ui/SoundManager.h"
@@ -32,7 +32,7 @@ void FactoryGamePanelDecor::Show() {
   const size_t slots = std::min(SlotCount, _panelFragments.size());
 
   const DecorStepData* step = nullptr;
-  if (const auto& task = core::StaticData::CurrentTaskData) step = task->GetStepData<DecorStepData>(FactoryGamePhase::decor);
+  if (const auto& task = factory::StaticData::CurrentTaskData) step = task->GetStepData<DecorStepData>(FactoryGamePhase::decor);
   if (step)
     for (int id : step->DecorIds) {
       if (_activeDecor.size() >= slots) break;

@@ -1,7 +1,7 @@
 #include "factory/FillingStepData.h"
 
-#include "core/AppCommonData.h"
 #include "engine/Random.h"
+#include "factory/AppCommonData.h"
 #include "factory/StepContentDraw.h"
 #include "factory/StepText.h"
 
@@ -11,7 +11,7 @@ FillingStepData::FillingStepData(FactoryGamePhase phase, const ColorsConfigHolde
     : BaseStepData(phase), ColorId(StepContentDraw::RandomId(StepContentDraw::EligibleIds(colors, bestForm, "colours"))) {}
 
 std::string FillingStepData::ToString() const {
-  const auto& d = core::AppCommonData::ColorsDictionary();
+  const auto& d = factory::AppCommonData::ColorsDictionary();
   return BaseStepData::ToString() + "\n" + d.GetColorSetNameById(ColorSet) + " = " + d.GetColorNameById(ColorId);
 }
 

@@ -1,7 +1,7 @@
 #include "factory/GlazeStepData.h"
 
-#include "core/AppCommonData.h"
 #include "engine/Random.h"
+#include "factory/AppCommonData.h"
 #include "factory/StepContentDraw.h"
 #include "factory/StepText.h"
 
@@ -10,7 +10,7 @@ namespace factory {
 namespace {
 std::optional<std::vector<int>> DrawGlazes(const ColorsConfigHolder& colors, int formId, FactoryFormsId bestForm) {
   std::vector<int> pool = StepContentDraw::EligibleIds(colors, bestForm, "colours");
-  const FactoryFormData* form = core::AppCommonData::FormsDictionary().GetForm(formId);
+  const FactoryFormData* form = factory::AppCommonData::FormsDictionary().GetForm(formId);
   if (!form) return std::nullopt;
   std::vector<int> ids;
   for (int layer = 0; layer < form->GlazeLayersCount(); ++layer) {
@@ -30,7 +30,7 @@ GlazeStepData::GlazeStepData(FactoryGamePhase phase, const ColorsConfigHolder& c
     : BaseStepData(phase), ColorIds(DrawGlazes(colors, formId, bestForm)) {}
 
 std::string GlazeStepData::ToString() const {
-  const auto& d = core::AppCommonData::ColorsDictionary();
+  const auto& d = factory::AppCommonData::ColorsDictionary();
   std::string text = BaseStepData::ToString() + "\n";
   if (!ColorIds) return text;
   for (size_t i = 0; i < ColorIds->size(); ++i)

@@ -1,7 +1,7 @@
 #include "factory/StrewStepData.h"
 
-#include "core/AppCommonData.h"
 #include "engine/Random.h"
+#include "factory/AppCommonData.h"
 #include "factory/StepContentDraw.h"
 #include "factory/StepText.h"
 
@@ -12,7 +12,7 @@ StrewStepData::StrewStepData(FactoryGamePhase phase, const StrewsConfigHolder& s
 
 std::string StrewStepData::ToString() const {
   return BaseStepData::ToString() + "\nStrew id = " +
-         DescriptionOf(core::AppCommonData::StrewDictionary().GetStrew(StrewId), StrewId);
+         DescriptionOf(factory::AppCommonData::StrewDictionary().GetStrew(StrewId), StrewId);
 }
 
 }  // namespace factory

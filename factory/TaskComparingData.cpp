@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/AppCommonData.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "factory/AppCommonData.h"
 #include "factory/DoughColorStepData.h"
 #include "factory/DoughFormStepData.h"
 #include "factory/FillingStepData.h"
@@ -16,9 +16,9 @@ namespace factory {
 namespace {
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-std::string ColorName(int id) { return core::AppCommonData::ColorsDictionary().GetColorNameById(id); }
-std::string FormName(int id) { return DescriptionOf(core::AppCommonData::FormsDictionary().GetForm(id), id); }
-std::string StrewName(int id) { return DescriptionOf(core::AppCommonData::StrewDictionary().GetStrew(id), id); }
+std::string ColorName(int id) { return factory::AppCommonData::ColorsDictionary().GetColorNameById(id); }
+std::string FormName(int id) { return DescriptionOf(factory::AppCommonData::FormsDictionary().GetForm(id), id); }
+std::string StrewName(int id) { return DescriptionOf(factory::AppCommonData::StrewDictionary().GetStrew(id), id); }
 
 // One id test; release builds skip the check line and its look-ups.
 float IdTerm(const char* label, int ordered, int made, std::string (*name)(int)) {
@@ -113,7 +113,7 @@ std::string TaskComparingData::ToString() const {
   for (int id : _glaze) glazes = glazes + ", " + ColorName(id);
   std::string decor;
   for (int id : _decor)
-    decor = decor + ", " + DescriptionOf(core::AppCommonData::DecorDictionary().GetDecor(id), id);
+    decor = decor + ", " + DescriptionOf(factory::AppCommonData::DecorDictionary().GetDecor(id), id);
   return "_doughColor = " + ColorName(_doughColor) + "\n_doughForm = " + FormName(_doughForm) +
          "\n_filling = " + ColorName(_filling) + "\n_strew = " + StrewName(_strew) + "\nglazes = " + glazes +
          "\ndecor = " + decor;

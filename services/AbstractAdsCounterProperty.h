@@ -27,19 +27,19 @@ class AbstractAdsCounterProperty : public AbstractAnalyticsUserProperty {
 
 class BannerCounterProperty : public AbstractAdsCounterProperty {
  public:
-  AnalyticsUserPropertyId _property() const override { return AnalyticsUserPropertyId::BannersPerUser; }
+  core::AnalyticsUserPropertyId _property() const override { return core::AnalyticsUserPropertyId::BannersPerUser; }
   ads::AdType _adType() const override { return ads::AdType::Banner; }
 };
 
 class InterstitialCounterProperty : public AbstractAdsCounterProperty {
  public:
-  AnalyticsUserPropertyId _property() const override { return AnalyticsUserPropertyId::InterstitialsPerUser; }
+  core::AnalyticsUserPropertyId _property() const override { return core::AnalyticsUserPropertyId::InterstitialsPerUser; }
   ads::AdType _adType() const override { return ads::AdType::Interstitial; }
 };
 
 class RewardCounterProperty : public AbstractAdsCounterProperty {
  public:
-  AnalyticsUserPropertyId _property() const override { return AnalyticsUserPropertyId::RewardsPerUser; }
+  core::AnalyticsUserPropertyId _property() const override { return core::AnalyticsUserPropertyId::RewardsPerUser; }
   ads::AdType _adType() const override { return ads::AdType::Rewarded; }
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <string_view>
 
+#include "core/IAnalyticsUserProperties.h"
 #include "core/IDebugService.h"
 #include "di/Container.h"
 #include "services/IAnalyticsService.h"
-#include "services/IAnalyticsUserProperties.h"
 
 namespace services {
 
@@ -15,7 +15,7 @@ class AbstractAnalyticsUserProperty {
   virtual ~AbstractAnalyticsUserProperty() = default;
 
   virtual void Inject(di::Container& c);
-  virtual AnalyticsUserPropertyId _property() const = 0;
+  virtual core::AnalyticsUserPropertyId _property() const = 0;
   virtual void Init() = 0;
   void SetValue(std::string_view value);
 

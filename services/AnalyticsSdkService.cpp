@@ -82,7 +82,7 @@ void AnalyticsSdkService::LogEvent(std::string_view message, const AnalyticsPara
   _debugService->Log(core::DebugServiceTagConsts::ANALYTICS, line, kMagenta);
 }
 
-void AnalyticsSdkService::SetUserProperty(AnalyticsUserPropertyId property, std::string_view value) {
+void AnalyticsSdkService::SetUserProperty(core::AnalyticsUserPropertyId property, std::string_view value) {
   sdk::Analytics::SetUserProperty(ToString(property), value);
 }
 

@@ -28,7 +28,7 @@ class AnalyticsSdkService : public IAnalyticsService {
   /// Lists of texts are not sent.
   void LogEvent(std::string_view message, const std::vector<std::string>& parameters) override;
   void LogEvent(std::string_view message, const AnalyticsParameters& parameters) override;
-  void SetUserProperty(AnalyticsUserPropertyId property, std::string_view value) override;
+  void SetUserProperty(core::AnalyticsUserPropertyId property, std::string_view value) override;
 
  private:
   // Shared with the check's continuation, which may outlive the service.

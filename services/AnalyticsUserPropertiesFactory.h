@@ -2,13 +2,13 @@
 #include <map>
 #include <memory>
 
+#include "core/IAnalyticsUserProperties.h"
 #include "di/Container.h"
 #include "services/AbstractAnalyticsUserProperty.h"
-#include "services/IAnalyticsUserProperties.h"
 
 namespace services {
 
-using AnalyticsUserPropertiesTable = std::map<AnalyticsUserPropertyId, std::unique_ptr<AbstractAnalyticsUserProperty>>;
+using AnalyticsUserPropertiesTable = std::map<core::AnalyticsUserPropertyId, std::unique_ptr<AbstractAnalyticsUserProperty>>;
 
 /// Makes the seven user properties, each injected by the container and started.
 class AnalyticsUserPropertiesFactory {

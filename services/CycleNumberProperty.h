@@ -7,7 +7,7 @@ namespace services {
 /// The player's progress: the number of finished deliveries.
 class CycleNumberProperty : public AbstractAnalyticsUserProperty {
  public:
-  AnalyticsUserPropertyId _property() const override { return AnalyticsUserPropertyId::CycleNumber; }
+  core::AnalyticsUserPropertyId _property() const override { return core::AnalyticsUserPropertyId::CycleNumber; }
   void Init() override { SetValue(AnalyticsEventsData::CurrentGameCycleId()); }
 };
 

@@ -15,7 +15,7 @@ class DummyAnalyticsService : public IAnalyticsService {
   void LogEvent(std::string_view) override {}
   void LogEvent(std::string_view, const std::vector<std::string>&) override {}
   void LogEvent(std::string_view, const AnalyticsParameters&) override {}
-  void SetUserProperty(AnalyticsUserPropertyId, std::string_view) override {}
+  void SetUserProperty(core::AnalyticsUserPropertyId, std::string_view) override {}
 };
 
 }  // namespace services

@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "core/IAnalyticsUserProperties.h"
 #include "di/Lifecycle.h"
 #include "services/AnalyticsUserPropertyIdText.h"
-#include "services/IAnalyticsUserProperties.h"
 #include "services/IVersionHolder.h"
 
 namespace services {
@@ -26,7 +26,7 @@ class IAnalyticsService : public IVersionHolder, public di::IInitializable {
   virtual void LogEvent(std::string_view message) = 0;
   virtual void LogEvent(std::string_view message, const std::vector<std::string>& parameters) = 0;
   virtual void LogEvent(std::string_view message, const AnalyticsParameters& parameters) = 0;
-  virtual void SetUserProperty(AnalyticsUserPropertyId property, std::string_view value) = 0;
+  virtual void SetUserProperty(core::AnalyticsUserPropertyId property, std::string_view value) = 0;
 };
 
 }  // namespace services

@@ -7,7 +7,7 @@ namespace services {
 /// The player's language: the device's at start, then each language the app switches to.
 class LanguageProperty : public AbstractAnalyticsUserProperty {
  public:
-  AnalyticsUserPropertyId _property() const override { return AnalyticsUserPropertyId::Language; }
+  core::AnalyticsUserPropertyId _property() const override { return core::AnalyticsUserPropertyId::Language; }
   void Init() override { SetValue(sdk::DeviceLocale::Language()); }
 };
 

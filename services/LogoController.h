@@ -21,8 +21,6 @@ class LogoController : public engine::Behaviour {
 
   void StartLogoCycle() { ShowNextWindow(); }
   /// Shows the first window that needs showing and was not shown yet, or ends the cycle.
-  /// Virtual so the logo loaders of core, which is linked below this layer, reach it
-  /// through the object.
   virtual void ShowNextWindow();
 
   /// The window shown last; empty before the first.

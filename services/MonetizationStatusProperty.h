@@ -14,7 +14,7 @@ class MonetizationStatusProperty : public AbstractAnalyticsUserProperty {
   static constexpr std::string_view AdsStatus = "ads";
   static constexpr std::string_view NoAdsStatus = "no_ads";
 
-  AnalyticsUserPropertyId _property() const override { return AnalyticsUserPropertyId::MonetizationStatus; }
+  core::AnalyticsUserPropertyId _property() const override { return core::AnalyticsUserPropertyId::MonetizationStatus; }
   void Inject(di::Container& c) override;
   void Init() override;
 

@@ -8,7 +8,7 @@ namespace services {
 /// The remote monetisation type's name; unset until the first monetisation data arrive.
 class MonetizationTypeProperty : public AbstractAnalyticsUserProperty {
  public:
-  AnalyticsUserPropertyId _property() const override { return AnalyticsUserPropertyId::MonetizationType; }
+  core::AnalyticsUserPropertyId _property() const override { return core::AnalyticsUserPropertyId::MonetizationType; }
   void Inject(di::Container& c) override;
   void Init() override;
 

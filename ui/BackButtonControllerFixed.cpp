@@ -10,7 +10,7 @@ void BackButtonControllerFixed::OnBackButtonPressed() {
   const PopupId top = _popupManager ? _popupManager->LastPopupId() : PopupId::none;
   engine::Log::Info(PopupIdName(top));
   if (top == PopupId::ZindlesTablet) return;
-  core::BackButtonController::OnBackButtonPressed();
+  ui::BackButtonController::OnBackButtonPressed();
 }
 
 }  // namespace ui

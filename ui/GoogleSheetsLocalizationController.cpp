@@ -25,7 +25,7 @@ GoogleSheetsLocalizationController::GoogleSheetsLocalizationController()
 
 void GoogleSheetsLocalizationController::Inject(di::Container& c) {
   _debugService = &c.Resolve<core::IDebugService>();
-  _analyticsUserProperties = c.TryResolve<services::IAnalyticsUserProperties>();
+  _analyticsUserProperties = c.TryResolve<core::IAnalyticsUserProperties>();
 }
 
 std::string GoogleSheetsLocalizationController::DefaultLanguageCode() const {
@@ -55,7 +55,7 @@ void GoogleSheetsLocalizationController::LocalizationChange(const std::string& l
   if (isManual) _isManualLanguage.Value(true);
   _currentLanguage = LoadLanguage(code);
   _savedLanguageCode.Value(code);
-  if (_analyticsUserProperties) _analyticsUserProperties->SetPropertyValue(services::AnalyticsUserPropertyId::Language, code);
+  if (_analyticsUserProperties) _analyticsUserProperties->SetPropertyValue(core::AnalyticsUserPropertyId::Language, code);
   _onLocalizationChange.Raise(code);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
+#include "core/IAnalyticsUserProperties.h"
 #include "core/SerializedPrefsBool.h"
 #include "core/SerializedPrefsString.h"
 #include "di/Container.h"
 #include "engine/Event.h"
-#include "services/IAnalyticsUserProperties.h"
 #include "ui/AppLanguageDefinition.h"
 #include "ui/ILocalizationController.h"
 #include "ui/LocalizationLanguage.h"
@@ -50,7 +50,7 @@ class GoogleSheetsLocalizationController : public ILocalizationController {
 
   engine::Event<const std::string&> _onLocalizationChange;
   core::IDebugService* _debugService = nullptr;
-  services::IAnalyticsUserProperties* _analyticsUserProperties = nullptr;  // optional
+  core::IAnalyticsUserProperties* _analyticsUserProperties = nullptr;  // optional
   LocalizationLanguagesSettings _languagesSettings;
   RawLanguageDefinition _rawLanguageDefinition;
   AppLanguageDefinition _appLanguageDefinition;

@@ -73,6 +73,12 @@ void PopupManager::ShowPopup(PopupId popupId, Callback callback, PopupArgs args)
   const PopupData* row = _popupFactory->GetPopupData(popupId);
   if (!row || !_popupFactory->FindTemplate(*row)) return;
 
+  // Hiding a closing popup would do nothing, and this show would be lost with it.
+  if (AbstractPopupScreen* top = Top(); top && top == _closingPopup.get()) {
+    _showsAfterClose.push_back({popupId, std::move(callback), std::move(args)});
+    return;
+  }
+
   if (AbstractPopupScreen* top = Top(); top && top->IsShown()) {
     DuckMusic(0.5f);
     HidePopup([this, popupId, callback = std::move(callback), args = std::move(args)]() mutable {
@@ -147,6 +153,7 @@ void PopupManager::ClosePopup(Callback callback) {
         [this, ref] {
           if (_closingPopup == ref) _closingPopup.reset();
           SetInputEnabled(true);
+          ShowPending();
         });
     return;
   }
@@ -161,7 +168,14 @@ void PopupManager::CloseTop(engine::Ref<AbstractPopupScreen> popup, Callback cal
     if (callback) callback();
     Raise(_onPopupClose, "close", id);
     SetInputEnabled(true);
+    ShowPending();
   });
+}
+
+void PopupManager::ShowPending() {
+  std::vector<PendingShow> pending = std::move(_showsAfterClose);
+  _showsAfterClose.clear();
+  for (PendingShow& show : pending) ShowPopup(show.popupId, std::move(show.callback), std::move(show.args));
 }
 
 void PopupManager::ComleteClosePopup() {
@@ -196,6 +210,7 @@ void PopupManager::StartLoad(core::LevelId) {
     if (AbstractPopupScreen* p = popup.get(); p && !p->gameObject().destroyPending()) engine::Destroy(p->gameObject());
   _popupsStack.clear();
   _closingPopup.reset();
+  _showsAfterClose.clear();
   if (ui::PopupCamera* cam = PopupCamera()) {
     cam->HideDummy(false);
     cam->BlockColliderEnabled(false);

@@ -48,6 +48,7 @@ class PopupManager : public engine::Behaviour {
   virtual void StartLoad(core::LevelId levelId);
   /// Opens the popup; `callback` runs once it has shown. Nothing happens (and the callback
   /// never runs) before a factory has registered, or when the id has no row or template.
+  /// Asked while the top popup is closing, it opens once that close has finished.
   virtual void ShowPopup(PopupId popupId, Callback callback, PopupArgs args);
   void ShowPopup(PopupId popupId, Callback callback = {}) { ShowPopup(popupId, std::move(callback), PopupArgs{}); }
   /// With extra injection arguments for the new popup, matched by type.
@@ -83,7 +84,14 @@ class PopupManager : public engine::Behaviour {
   virtual void ComleteClosePopup();
 
  private:
+  struct PendingShow {
+    PopupId popupId;
+    Callback callback;
+    PopupArgs args;
+  };
+
   void CloseTop(engine::Ref<AbstractPopupScreen> popup, Callback callback);
+  void ShowPending();
   void Raise(const engine::Event<PopupId>& e, const char* what, PopupId id) const;
   void DuckMusic(float volume);
   void SetInputEnabled(bool value);
@@ -99,6 +107,8 @@ class PopupManager : public engine::Behaviour {
   PopupFactory* _popupFactory = nullptr;
   // The popup whose close is under way; a second close of it is ignored.
   engine::Ref<AbstractPopupScreen> _closingPopup;
+  // Shows asked for while the top popup was closing, in order; they open when it has gone.
+  std::vector<PendingShow> _showsAfterClose;
   engine::Connection _startLoad;
 };
 

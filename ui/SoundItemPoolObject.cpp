@@ -66,6 +66,7 @@ void SoundItemPoolObject::ReleaseObject(bool notifyStopped) {
   // A fade still running would otherwise act on the next sound this player is given.
   _volumeTween.Kill(false);
   _volumeTween = tween::Tween();
+  _stopPending = false;
   Callback stopped = notifyStopped ? std::move(_onStopped) : Callback();
   _callback = nullptr;
   _onStopped = nullptr;
@@ -106,13 +107,24 @@ void SoundItemPoolObject::HandleStop(SoundKeyType type, const std::string& key, 
 }
 
 void SoundItemPoolObject::HandleVolume(SoundKeyType type, const std::string& key, float volume, float time) {
+  // A sound fading out to its stop stays on its way out; replacing the fade would drop the stop.
+  if (_stopPending) return;
   if (Addressed(type, key)) MoveVolume(volume, time, false);
 }
 
 void SoundItemPoolObject::HandleGroupState(ui::SoundGroup group, bool state) {
   if (group != SoundGroup) return;
-  _volumeTween.Kill(false);
-  Volume(state ? 1.0f : 0.0f);
+  const float factor = state ? 1.0f : 0.0f;
+  if (!_stopPending) {
+    _volumeTween.Kill(false);
+    _volumeTween = tween::Tween();
+    Volume(factor);
+    return;
+  }
+  // The switch sets the factor at once; the stop still ends the sound when it was due.
+  const float left = _volumeTween.Duration() - _volumeTween.Elapsed();
+  Volume(factor);
+  MoveVolume(0.0f, left, true);
 }
 
 bool SoundItemPoolObject::Addressed(SoundKeyType type, const std::string& key) const {
@@ -127,6 +139,7 @@ void SoundItemPoolObject::MoveVolume(float target, float time, bool stopAtEnd) {
   // One volume change at a time: a new one replaces whatever was still moving.
   _volumeTween.Kill(false);
   _volumeTween = tween::Tween();
+  _stopPending = stopAtEnd;
   if (time <= 0.0f) {
     Volume(target);
     if (stopAtEnd) StopNow();

@@ -69,6 +69,8 @@ class SoundItemPoolObject : public engine::Behaviour {
   // The factor is kept apart from the source's volume so a row of volume 0 reads back cleanly.
   float _factor = 1.0f;
   bool _inUse = false;
+  // The running volume tween ends in a stop.
+  bool _stopPending = false;
   tween::Tween _volumeTween;
   engine::Connections _commands;
 

@@ -5,11 +5,11 @@
 
 #include "audio/AudioClip.h"
 #include "audio/AudioMixer.h"
+#include "core/IAssetBundleHolder.h"
 #include "core/LevelChanger.h"
 #include "di/Container.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
-#include "plexa/IAssetBundleHolder.h"
 #include "ui/ILocalizationController.h"
 #include "ui/SoundSavedSettings.h"
 
@@ -44,7 +44,7 @@ void SoundManager::Inject(di::Container& c) {
   _localizationController = c.TryResolve<ILocalizationController>();
   _levelChanger = c.TryResolve<core::LevelChanger>();
   _savedSettings = c.TryResolve<SoundSavedSettings>();
-  _assetBundlesHolder = c.TryResolve<plexa::IAssetBundleHolder>();
+  _assetBundlesHolder = c.TryResolve<core::IAssetBundleHolder>();
 }
 
 void SoundManager::Awake() {

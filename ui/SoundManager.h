@@ -18,11 +18,9 @@ class AudioClip;
 class AudioMixer;
 }  // namespace engine
 namespace core {
-class LevelChanger;
-}
-namespace plexa {
 class IAssetBundleHolder;
-}
+class LevelChanger;
+}  // namespace core
 
 namespace ui {
 
@@ -121,7 +119,7 @@ class SoundManager : public engine::Behaviour {
   ILocalizationController* _localizationController = nullptr;
   core::LevelChanger* _levelChanger = nullptr;
   SoundSavedSettings* _savedSettings = nullptr;
-  plexa::IAssetBundleHolder* _assetBundlesHolder = nullptr;
+  core::IAssetBundleHolder* _assetBundlesHolder = nullptr;
 
   std::unique_ptr<core::GenericPool<SoundItemPoolObject>> _soundItemPool;
   // Keyed by row index in the table: the first row of a key wins everywhere.

@@ -5,9 +5,7 @@
 
 #include "content/LoadscreenContent.h"
 #include "content/PopupContent.h"
-#include "core/BackButtonInstaller.h"
 #include "core/DebugService.h"
-#include "core/GameplayBackButtonController.h"
 #include "core/LevelChangerInstaller.h"
 #include "core/LoadscreenManager.h"
 #include "di/Container.h"
@@ -19,7 +17,9 @@
 #include "physics/Collider.h"
 #include "physics/InputDriver.h"
 #include "support/WorldFixture.h"
+#include "ui/BackButtonInstaller.h"
 #include "ui/CommonPopupInstaller.h"
+#include "ui/GameplayBackButtonController.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -40,7 +40,7 @@ class GameplayBackKeyTest : public testing_support::WorldFixture {
       cam->AddComponent<engine::Camera>()->cullingMask = 1u;
       auto* back = engine::GameObject::Create("BackButton");
       back->AddComponent<engine::BoxCollider>();
-      auto installer = std::make_shared<core::GameplayBackButtonInstaller>();
+      auto installer = std::make_shared<ui::GameplayBackButtonInstaller>();
       installer->_backButton = back->AddComponent<kit::UIItem>();
       b.AddInstaller(ui::CommonPopupInstaller::Install);
       b.AddInstaller([installer](di::Container& c) { installer->InstallBindings(c); });
@@ -68,15 +68,15 @@ class GameplayBackKeyTest : public testing_support::WorldFixture {
 };
 
 TEST_F(GameplayBackKeyTest, OneControllerServesBothTypesAndRoutesEachPressOnce) {
-  auto& gameplay = SceneContainer().Resolve<core::GameplayBackButtonController>();
-  EXPECT_EQ(&SceneContainer().Resolve<core::BackButtonController>(), &gameplay);
+  auto& gameplay = SceneContainer().Resolve<ui::GameplayBackButtonController>();
+  EXPECT_EQ(&SceneContainer().Resolve<ui::BackButtonController>(), &gameplay);
   EXPECT_FALSE(gameplay.BlockBackButton());
   Back();
   EXPECT_EQ(backClicks, 1);
 }
 
 TEST_F(GameplayBackKeyTest, WhileBlockedTheBackKeyReachesNothing) {
-  auto& controller = SceneContainer().Resolve<core::GameplayBackButtonController>();
+  auto& controller = SceneContainer().Resolve<ui::GameplayBackButtonController>();
   popups->ShowPopup(PopupId::Settings);
   Advance(0.5);
 

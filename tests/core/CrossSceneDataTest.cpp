@@ -2,22 +2,22 @@
 
 #include <filesystem>
 
-#include "core/AppCommonData.h"
 #include "core/FreemiumContentService.h"
-#include "core/StaticData.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "factory/AppCommonData.h"
 #include "factory/ColorsConfigHolder.h"
 #include "factory/DecorsConfigHolder.h"
 #include "factory/FormsConfigHolder.h"
+#include "factory/StaticData.h"
 #include "factory/StrewsConfigHolder.h"
 #include "support/WorldFixture.h"
 
 namespace {
 
-using delivery::ClientsId;
+using core::ClientsId;
 
 class CrossSceneDataTest : public testing_support::WorldFixture {
  protected:
@@ -34,7 +34,7 @@ class CrossSceneDataTest : public testing_support::WorldFixture {
     world->RegisterScene("Runner", [](engine::SceneBuilder&) {});
   }
 
-  core::AppCommonData::TaskPtr NewOrder(core::AppCommonData& holder) {
+  factory::AppCommonData::TaskPtr NewOrder(factory::AppCommonData& holder) {
     auto& c = world->projectContainer();
     return holder.CurrentTask(c.Resolve<factory::DecorsConfigHolder>(), c.Resolve<factory::ColorsConfigHolder>(),
                               c.Resolve<factory::FormsConfigHolder>(), c.Resolve<factory::StrewsConfigHolder>(),
@@ -43,27 +43,27 @@ class CrossSceneDataTest : public testing_support::WorldFixture {
 };
 
 TEST_F(CrossSceneDataTest, StaticDataStartsWithNoChoicesAndEveryClientOfTheCycle) {
-  EXPECT_EQ(core::StaticData::ChoosenClient, ClientsId::none);
-  EXPECT_EQ(static_cast<int>(core::StaticData::ChoosenClient), 6);
-  EXPECT_EQ(core::StaticData::ChoosenZindle, delivery::ZindlesId::none);
-  EXPECT_EQ(core::StaticData::GnashlingId, delivery::GnashlingsId::none);
-  EXPECT_FALSE(core::StaticData::SmallCycleCompleted);
-  EXPECT_EQ(core::StaticData::CurrentTaskData, nullptr);
-  ASSERT_EQ(core::StaticData::TasksOnThisCycle.size(), 5u);
+  EXPECT_EQ(factory::StaticData::ChoosenClient, ClientsId::none);
+  EXPECT_EQ(static_cast<int>(factory::StaticData::ChoosenClient), 6);
+  EXPECT_EQ(factory::StaticData::ChoosenZindle, core::ZindlesId::none);
+  EXPECT_EQ(factory::StaticData::GnashlingId, core::GnashlingsId::none);
+  EXPECT_FALSE(factory::StaticData::SmallCycleCompleted);
+  EXPECT_EQ(factory::StaticData::CurrentTaskData, nullptr);
+  ASSERT_EQ(factory::StaticData::TasksOnThisCycle.size(), 5u);
   for (ClientsId id : {ClientsId::Mamwell, ClientsId::Gnashlings, ClientsId::Padrick, ClientsId::Nessa, ClientsId::Tolly}) {
-    ASSERT_TRUE(core::StaticData::TasksOnThisCycle.contains(id));
-    EXPECT_EQ(core::StaticData::TasksOnThisCycle.at(id), nullptr);
+    ASSERT_TRUE(factory::StaticData::TasksOnThisCycle.contains(id));
+    EXPECT_EQ(factory::StaticData::TasksOnThisCycle.at(id), nullptr);
   }
 }
 
 TEST_F(CrossSceneDataTest, OneHolderKeepsItsOrderAndEveryNewHolderMakesANewOne) {
-  core::AppCommonData first;
+  factory::AppCommonData first;
   auto order = NewOrder(first);
   ASSERT_NE(order, nullptr);
   EXPECT_EQ(order->Steps.size(), 14u);
   EXPECT_EQ(NewOrder(first), order);
 
-  core::AppCommonData second;
+  factory::AppCommonData second;
   auto other = NewOrder(second);
   EXPECT_NE(other, order);
   EXPECT_NE(other->ToString(), order->ToString()) << "a freshly drawn order";
@@ -74,46 +74,46 @@ TEST_F(CrossSceneDataTest, CompletedCakeIsDetachedAndSurvivesASceneChange) {
   Step();
   auto* line = engine::GameObject::Create("conveyor");
   auto* box = engine::GameObject::Create("cakeBox", &line->transform());
-  core::AppCommonData holder;
+  factory::AppCommonData holder;
   auto order = NewOrder(holder);
 
-  core::AppCommonData::SetCompletedTask(order, &box->transform());
+  factory::AppCommonData::SetCompletedTask(order, &box->transform());
   world->LoadScene("Runner");
   Step();
 
   EXPECT_EQ(engine::GameObject::Find("conveyor"), nullptr);
-  ASSERT_NE(core::AppCommonData::CompletedTaskCake(), nullptr);
-  EXPECT_EQ(core::AppCommonData::CompletedTaskCake(), box);
+  ASSERT_NE(factory::AppCommonData::CompletedTaskCake(), nullptr);
+  EXPECT_EQ(factory::AppCommonData::CompletedTaskCake(), box);
   EXPECT_EQ(box->transform().parent(), nullptr);
-  EXPECT_EQ(core::AppCommonData::CompletedTask(), order);
+  EXPECT_EQ(factory::AppCommonData::CompletedTask(), order);
 
   // The city's completion clears both and destroys the cake itself.
-  core::AppCommonData::SetCompletedTask(nullptr, nullptr);
-  EXPECT_EQ(core::AppCommonData::CompletedTask(), nullptr);
-  EXPECT_EQ(core::AppCommonData::CompletedTaskCake(), nullptr);
+  factory::AppCommonData::SetCompletedTask(nullptr, nullptr);
+  EXPECT_EQ(factory::AppCommonData::CompletedTask(), nullptr);
+  EXPECT_EQ(factory::AppCommonData::CompletedTaskCake(), nullptr);
   EXPECT_NE(engine::GameObject::Find("cakeBox"), nullptr) << "clearing touches no object";
   engine::Destroy(box);
   Step();
 }
 
 TEST_F(CrossSceneDataTest, TaskListHoldsEachOrderOnce) {
-  core::AppCommonData a, b;
+  factory::AppCommonData a, b;
   auto one = NewOrder(a);
   auto two = NewOrder(b);
-  core::AppCommonData::AddTask(one);
-  core::AppCommonData::AddTask(one);
-  core::AppCommonData::AddTask(two);
-  EXPECT_EQ(core::AppCommonData::TasksList().size(), 2u);
-  core::AppCommonData::RemoveTask(one);
-  core::AppCommonData::RemoveTask(one);
-  ASSERT_EQ(core::AppCommonData::TasksList().size(), 1u);
-  EXPECT_EQ(core::AppCommonData::TasksList().front(), two);
-  core::AppCommonData::RemoveTask(two);
+  factory::AppCommonData::AddTask(one);
+  factory::AppCommonData::AddTask(one);
+  factory::AppCommonData::AddTask(two);
+  EXPECT_EQ(factory::AppCommonData::TasksList().size(), 2u);
+  factory::AppCommonData::RemoveTask(one);
+  factory::AppCommonData::RemoveTask(one);
+  ASSERT_EQ(factory::AppCommonData::TasksList().size(), 1u);
+  EXPECT_EQ(factory::AppCommonData::TasksList().front(), two);
+  factory::AppCommonData::RemoveTask(two);
 }
 
 TEST_F(CrossSceneDataTest, ContentTablesAreLoadedOnceAndShared) {
-  const auto* colors = &core::AppCommonData::ColorsDictionary();
-  const auto* forms = &core::AppCommonData::FormsDictionary();
+  const auto* colors = &factory::AppCommonData::ColorsDictionary();
+  const auto* forms = &factory::AppCommonData::FormsDictionary();
   ASSERT_NE(colors->GetColor(factory::FactoryColorsSet::glaze, factory::FactoryColorsId::blue), nullptr);
 
   // Later reads, in another scene and with the resources gone, reuse the loaded tables.
@@ -122,11 +122,11 @@ TEST_F(CrossSceneDataTest, ContentTablesAreLoadedOnceAndShared) {
   auto empty = dataDir / "no-resources";
   std::filesystem::create_directories(empty);
   engine::Settings::Get().resourceRoots = {empty};
-  EXPECT_EQ(&core::AppCommonData::ColorsDictionary(), colors);
-  EXPECT_EQ(&core::AppCommonData::FormsDictionary(), forms);
-  EXPECT_NE(core::AppCommonData::ColorsDictionary().GetColor(factory::FactoryColorsSet::glaze, factory::FactoryColorsId::blue),
+  EXPECT_EQ(&factory::AppCommonData::ColorsDictionary(), colors);
+  EXPECT_EQ(&factory::AppCommonData::FormsDictionary(), forms);
+  EXPECT_NE(factory::AppCommonData::ColorsDictionary().GetColor(factory::FactoryColorsSet::glaze, factory::FactoryColorsId::blue),
             nullptr);
-  EXPECT_NE(core::AppCommonData::FormsDictionary().GetForm(factory::FactoryFormsId::Car), nullptr);
+  EXPECT_NE(factory::AppCommonData::FormsDictionary().GetForm(factory::FactoryFormsId::Car), nullptr);
 }
 
 }  // namespace

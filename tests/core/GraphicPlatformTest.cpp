@@ -10,13 +10,13 @@
 #include "core/FactoryGraphicPlatformOveride.h"
 #include "core/GraphicPlatformController.h"
 #include "core/GraphicPlatformUtils.h"
+#include "core/IAssetBundleHolder.h"
 #include "core/PlatformsAtlasesHolder.h"
 #include "core/SpriteAtlasRequests.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "kit/AssetPlatform.h"
-#include "plexa/IAssetBundleHolder.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 using core::GraphicPlatform;
 namespace fs = std::filesystem;
 
-class FakeBundles : public plexa::IAssetBundleHolder {
+class FakeBundles : public core::IAssetBundleHolder {
  public:
   std::shared_ptr<engine::AudioClip> LoadAudioClip(const std::string&) override { return nullptr; }
   std::shared_ptr<const kit::SpriteCollection> LoadSpriteAtlas(const std::string& name) override {
@@ -71,7 +71,7 @@ class GraphicPlatformTest : public testing_support::WorldFixture {
   core::GraphicPlatformController& Build(FakeBundles* bundles = nullptr) {
     world->BuildProjectContainer([&](di::Container& c) {
       c.BindInterfacesAndSelfTo<core::DebugService>().AsSingle();
-      if (bundles) c.Bind<plexa::IAssetBundleHolder>().FromInstance(bundles);
+      if (bundles) c.Bind<core::IAssetBundleHolder>().FromInstance(bundles);
       c.BindInterfacesAndSelfTo<core::GraphicPlatformController>().AsSingle().NonLazy();
       c.Bind<core::PlatformsAtlasesHolder>().AsSingle().NonLazy();
       c.BindInterfacesAndSelfTo<core::FactoryGraphicPlatformOveride>().AsSingle();

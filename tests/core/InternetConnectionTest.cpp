@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "core/DebugService.h"
-#include "core/EditorInternetConnection.h"
-#include "core/InternetConnection.h"
 #include "core/InternetConnectionInstaller.h"
 #include "di/Container.h"
 #include "engine/Application.h"
@@ -13,7 +11,9 @@
 #include "sdk/NativePopup.h"
 #include "support/WorldFixture.h"
 #include "ui/AndroidSystemDialogService.h"
+#include "ui/EditorInternetConnection.h"
 #include "ui/GoogleSheetsLocalizationController.h"
+#include "ui/InternetConnection.h"
 #include "ui/LocalizationInstaller.h"
 
 namespace {
@@ -31,7 +31,7 @@ class InternetConnectionTest : public testing_support::WorldFixture {
     sdk::NativePopup::SetCallbackMode(sdk::CallbackMode::Inline);
   }
 
-  template <class T = core::InternetConnection>
+  template <class T = ui::InternetConnection>
   core::IInternetConnection& Build() {
     world->BuildProjectContainer([](di::Container& c) {
       c.BindInterfacesAndSelfTo<core::DebugService>().AsSingle();
@@ -141,9 +141,9 @@ TEST_F(InternetConnectionTest, AnswerFromThePopupsOwnThreadReachesTheMainThread)
 }
 
 TEST_F(InternetConnectionTest, EditorTwinPretendsOfflineAndIgnoresDismissal) {
-  auto& internet = Build<core::EditorInternetConnection>();
+  auto& internet = Build<ui::EditorInternetConnection>();
   EXPECT_TRUE(internet.IsInternetExists());
-  engine::PlayerPrefs::SetInt(core::EditorInternetConnection::kCheckerPrefsKey, 1);
+  engine::PlayerPrefs::SetInt(ui::EditorInternetConnection::kCheckerPrefsKey, 1);
   EXPECT_FALSE(internet.IsInternetExists());
 
   internet.CheckConnection([&] { calls.push_back("success"); }, [&] { calls.push_back("fail"); },

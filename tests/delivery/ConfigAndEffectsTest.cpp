@@ -15,8 +15,8 @@
 namespace delivery_tests {
 namespace {
 
-using delivery::ClientsId;
-using delivery::ZindlesId;
+using core::ClientsId;
+using core::ZindlesId;
 using factory::ContentType;
 using plexa::MonetizationType;
 
@@ -62,20 +62,20 @@ TEST_F(StatusTest, TheAccessRule) {
     content.unlockAll = c.unlockAll;
     content.adsEnabled = c.adsEnabled;
     monetization.type = c.type;
-    EXPECT_EQ(Holder(c.status, c.adsPriority).Status(ClientsId::Nessa), c.expected) << c.what;
+    EXPECT_EQ(Holder(c.status, c.adsPriority).Status(core::ClientsId::Nessa), c.expected) << c.what;
   }
 }
 
 TEST_F(StatusTest, AnIdWithoutARowIsFreeWithALogLineAndAMissingFigureIsNone) {
   auto holder = Holder("Ads", "Ads");
-  EXPECT_EQ(holder.Status(ClientsId::Tolly), ContentType::Free);
+  EXPECT_EQ(holder.Status(core::ClientsId::Tolly), ContentType::Free);
   EXPECT_TRUE(engine::Log::Contains("log", "no configuration row for Tolly"));
-  delivery::ClientConfig row(ClientsId::Tolly);
+  delivery::ClientConfig row(core::ClientsId::Tolly);
   row._prefabName = "Nobody";
   di::Container c;
   EXPECT_EQ(row.InstantiateClientOnWinPopup(c, nullptr), nullptr);
   EXPECT_TRUE(engine::Log::Contains("log", "GUI/PopupEndRunnerCharacters/Nobody"));
-  EXPECT_EQ(delivery::CharacterConfig(ZindlesId::Mirri).ResourcesPath(), "Games/Runner/Characters/characterMirri");
+  EXPECT_EQ(delivery::CharacterConfig(core::ZindlesId::Mirri).ResourcesPath(), "Games/Runner/Characters/characterMirri");
 }
 
 TEST_F(StatusTest, TheShippedRowsOpenEveryClientAndHalfTheDeliverers) {
@@ -92,7 +92,7 @@ TEST_F(StatusTest, TheShippedRowsOpenEveryClientAndHalfTheDeliverers) {
   int free = 0;
   for (const auto& row : deliverers->CharactersConfigs()) free += row.BaseStatus() == ContentType::Free;
   EXPECT_EQ(free, 4);
-  EXPECT_EQ(deliverers->Find(ZindlesId::Oskett)->BaseStatus(), ContentType::Free);
+  EXPECT_EQ(deliverers->Find(core::ZindlesId::Oskett)->BaseStatus(), ContentType::Free);
 }
 
 class PulseTest : public testing_support::WorldFixture {

@@ -16,12 +16,12 @@
 #include "content/PopupContent.h"
 #include "content/Scenes.h"
 #include "core/DeviceInfo.h"
-#include "core/InternetConnection.h"
+#include "ui/InternetConnection.h"
 #include "core/InternetConnectionInstaller.h"
 #include "core/LevelChanger.h"
 #include "core/LevelChangerInstaller.h"
 #include "core/LoadscreenManager.h"
-#include "core/StaticData.h"
+#include "factory/StaticData.h"
 #include "delivery/CharacterConfigHolder.h"
 #include "delivery/ClientConfigHolder.h"
 #include "di/Container.h"
@@ -76,7 +76,7 @@ class RecordingAnalytics : public services::IAnalyticsService {
       if (const auto* text = std::get_if<std::string>(&value)) line += " " + key + "=" + *text;
     events.push_back(line);
   }
-  void SetUserProperty(services::AnalyticsUserPropertyId property, std::string_view value) override {
+  void SetUserProperty(core::AnalyticsUserPropertyId property, std::string_view value) override {
     properties.push_back(std::to_string(static_cast<int>(property)) + "=" + std::string(value));
   }
   bool Sent(const std::string& part) const {
@@ -104,7 +104,7 @@ class DeliveryFixture : public testing_support::WorldFixture {
       c.Bind<core::IContentService>().FromInstance(&contentService);
       c.Bind<plexa::IMonetizationController>().FromInstance(&monetization);
       c.BindInterfacesAndSelfTo<core::DeviceInfo>().AsSingle();
-      core::InternetConnectionInstaller<core::InternetConnection>::Install(c);
+      core::InternetConnectionInstaller<ui::InternetConnection>::Install(c);
       core::LevelChangerInstaller::Install<core::LoadscreenManager>(c, engine::Templates::Find(content::kLoadscreenPath));
       c.Bind<ui::PopupManager>().FromComponentInNewPrefab(*engine::Templates::Find(content::kPopupsCameraPath)).AsSingle().NonLazy();
       ui::SoundInstaller::Install(c);

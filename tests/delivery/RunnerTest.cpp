@@ -28,9 +28,9 @@
 namespace delivery_tests {
 namespace {
 
-using core::StaticData;
-using delivery::ClientsId;
-using delivery::ZindlesId;
+using factory::StaticData;
+using core::ClientsId;
+using core::ZindlesId;
 using Adjust = std::function<void()>;
 
 class RunnerTest : public DeliveryFixture {
@@ -71,12 +71,12 @@ class RunnerTest : public DeliveryFixture {
 
 TEST_F(RunnerTest, TheRunsDefaultsInBothStartOrders) {
   // The scene's order: the controller starts before the bar, so its own default flies.
-  LoadRunner([] { Controller()._zindleId = ZindlesId::Mirri; });
-  EXPECT_EQ(StaticData::ChoosenZindle, ZindlesId::Mirri);
+  LoadRunner([] { Controller()._zindleId = core::ZindlesId::Mirri; });
+  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::Mirri);
   EXPECT_EQ(FigureName().rfind("characterMirri", 0), 0u) << FigureName();
   EXPECT_EQ(ShownZindleIcon(), "ZindleIconMirri");
-  EXPECT_EQ(StaticData::ChoosenClient, ClientsId::Gnashlings) << "a flight from the city serves the villains";
-  EXPECT_EQ(StaticData::GnashlingId, delivery::GnashlingsId::red);
+  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::Gnashlings) << "a flight from the city serves the villains";
+  EXPECT_EQ(StaticData::GnashlingId, core::GnashlingsId::red);
   EXPECT_TRUE(engine::Log::Contains("runner", "start Mirri Gnashlings"));
 
   // A bar that starts first fills in its own default; the controller then finds it chosen.
@@ -87,10 +87,10 @@ TEST_F(RunnerTest, TheRunsDefaultsInBothStartOrders) {
       [&early] {
         engine::GameObject::Find("GUI")->transform().Find("ProgressBar")->gameObject().SetActive(false);
         Controller().progressBar = early;
-        Controller()._zindleId = ZindlesId::Mirri;
+        Controller()._zindleId = core::ZindlesId::Mirri;
       },
       [&early] { early = content::MakeRunnerProgressBar(nullptr); });
-  EXPECT_EQ(StaticData::ChoosenZindle, ZindlesId::Oskett);
+  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::Oskett);
   EXPECT_EQ(FigureName().rfind("characterOskett", 0), 0u) << FigureName();
   EXPECT_EQ(ShownZindleIcon(), "ZindleIconOskett");
 }
@@ -129,7 +129,7 @@ TEST_F(RunnerTest, TheArrivalIsHandledOnceAndTheEndPopupComesSixSecondsLater) {
   LoadRunner([] { Controller().winDistance = 0; });
   const double arrived = world->time().time;
   EXPECT_TRUE(Controller().ending);
-  EXPECT_TRUE(Clients().Find(ClientsId::Gnashlings)->Completed());
+  EXPECT_TRUE(Clients().Find(core::ClientsId::Gnashlings)->Completed());
   Advance(5.9);
   EXPECT_TRUE(shown.empty());
   Advance(0.3);
@@ -155,7 +155,7 @@ TEST_F(RunnerTest, TheEndPopupCountsTheDeliveryAndLeadsToTheMainMenu) {
   engine::GameObject* figure = Find("GnashlingsFigure");
   ASSERT_NE(figure, nullptr);
   for (auto* face : figure->GetComponentsInChildren<delivery::GnashlingController>(true))
-    EXPECT_EQ(face->gameObject().activeSelf(), face->GnashlingId() == delivery::GnashlingsId::red) << face->gameObject().name;
+    EXPECT_EQ(face->gameObject().activeSelf(), face->GnashlingId() == core::GnashlingsId::red) << face->gameObject().name;
   engine::GameObject* leave = Find("LeaveButton");
   Advance(2.2);
   EXPECT_LT(leave->transform().localScale().x, 1.3f);
@@ -293,7 +293,7 @@ TEST_F(RunnerTest, AShortCourseHasNoObstaclesButItsWindow) {
 }
 
 TEST_F(RunnerTest, ANoRowDelivererFallsBackAndTheBackgroundEasesWithinItsRates) {
-  StaticData::ChoosenZindle = static_cast<ZindlesId>(42);
+  StaticData::ChoosenZindle = static_cast<core::ZindlesId>(42);
   LoadRunner();
   EXPECT_EQ(FigureName().rfind("characterOskett", 0), 0u);
   EXPECT_TRUE(engine::Log::Contains("log", "no deliverer row"));

@@ -12,9 +12,9 @@
 namespace delivery_tests {
 namespace {
 
-using core::StaticData;
-using delivery::ClientsId;
-using delivery::ZindlesId;
+using factory::StaticData;
+using core::ClientsId;
+using core::ZindlesId;
 using ui::PopupId;
 
 class ZindlesTabletTest : public DeliveryFixture {
@@ -33,9 +33,9 @@ TEST_F(ZindlesTabletTest, TheCityOpensItAndAFreeDelivererStartsTheRunThreeSecond
   auto shown = Resolve<core::LevelChanger>().OnLoadScreenShow().Subscribe([&] { loadScreenAt = world->time().time; });
   TapOn("ZindleButtonOskett");
   const double tappedAt = world->time().time;
-  EXPECT_EQ(StaticData::ChoosenZindle, ZindlesId::Oskett);
+  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::Oskett);
   TapOn("ZindleButtonDorrit");  // a second tap in the wait does nothing
-  EXPECT_EQ(StaticData::ChoosenZindle, ZindlesId::Oskett);
+  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::Oskett);
   Advance(3.5);
   EXPECT_NEAR(loadScreenAt - tappedAt, 3.0, 0.05) << "behind the load screen, 3 s after the tap";
   EXPECT_EQ(Scene(), "Runner");
@@ -46,31 +46,31 @@ TEST_F(ZindlesTabletTest, AnAdGatedDelivererStartsOnlyAfterItsOwnRewardThenTheCl
   TapOn("ZindleButtonQuilla");
   ASSERT_EQ(provider.Shows().size(), 1u);
   EXPECT_EQ(provider.Shows()[0].second, "RewardForCharacter.Quilla");
-  EXPECT_EQ(StaticData::ChoosenZindle, ZindlesId::none);
+  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::none);
 
   provider.closed.Raise("AdMob<1>", ads::AdType::Rewarded);  // closed without a reward
   Step(2);
   WatchRewarded("RewardForCharacter.Nessa");  // a reward for someone else
-  EXPECT_EQ(StaticData::ChoosenZindle, ZindlesId::none);
+  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::none);
   provider.reward.Raise("AdMob<1>", "rewardforcharacter.QUILLA");
   Step(2);
-  EXPECT_EQ(StaticData::ChoosenZindle, ZindlesId::none) << "the reward alone starts nothing";
+  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::none) << "the reward alone starts nothing";
   provider.closed.Raise("AdMob<1>", ads::AdType::Rewarded);
   Step(2);
-  EXPECT_EQ(StaticData::ChoosenZindle, ZindlesId::Quilla);
+  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::Quilla);
 }
 
 TEST_F(ZindlesTabletTest, TheBackKeyInTheWaitLeavesNoChoiceAndTheReopenedTabletWorks) {
   TapOn("ZindleButtonOskett");
   engine::PressBack(*world);
   Advance(0.8);
-  EXPECT_EQ(StaticData::ChoosenZindle, ZindlesId::none);
+  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::none);
   EXPECT_TRUE(kit::UIInput::enabled());
   EXPECT_EQ(Popups().LastPopupId(), PopupId::ZindlesTablet) << "the city opens it again";
   Advance(3);
   EXPECT_FALSE(Resolve<core::LevelChanger>().IsLoadingStarted());
   TapOn("ZindleButtonBrannock");
-  EXPECT_EQ(StaticData::ChoosenZindle, ZindlesId::Brannock);
+  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::Brannock);
 }
 
 TEST_F(ZindlesTabletTest, TheRewardedOfferIsLoggedOnlyWhenADelivererIsAdGated) {
@@ -91,7 +91,7 @@ class PeopleTabletTest : public DeliveryFixture {
     provider.SetAvailable({ads::AdType::Rewarded});
     Load("MainMenu");
   }
-  delivery::ClientButton& Button(ClientsId id) {
+  delivery::ClientButton& Button(core::ClientsId id) {
     return *Find("ClientButton" + delivery::IdName(id))->GetComponent<delivery::ClientButton>();
   }
   void Reopen() {
@@ -104,18 +104,18 @@ class PeopleTabletTest : public DeliveryFixture {
 TEST_F(PeopleTabletTest, ReopeningShowsTheSameOrdersAndOnlyTollyHandsOverItsForm) {
   Open(PopupId::PeopleTablet);
   std::vector<std::shared_ptr<const factory::TaskData>> first;
-  for (ClientsId id : {ClientsId::Mamwell, ClientsId::Gnashlings, ClientsId::Padrick, ClientsId::Nessa, ClientsId::Tolly}) {
+  for (core::ClientsId id : {core::ClientsId::Mamwell, core::ClientsId::Gnashlings, core::ClientsId::Padrick, core::ClientsId::Nessa, core::ClientsId::Tolly}) {
     ASSERT_NE(Button(id).TaskData(), nullptr);
     EXPECT_EQ(StaticData::TasksOnThisCycle.at(id), Button(id).TaskData());
     first.push_back(Button(id).TaskData());
-    EXPECT_EQ(Button(id)._bestForm, id == ClientsId::Tolly ? factory::FactoryFormsId::Plimzo : factory::FactoryFormsId::none);
+    EXPECT_EQ(Button(id)._bestForm, id == core::ClientsId::Tolly ? factory::FactoryFormsId::Plimzo : factory::FactoryFormsId::none);
   }
-  const auto* form = Button(ClientsId::Tolly).TaskData()->GetStepData<factory::DoughFormStepData>(factory::FactoryGamePhase::doughForm);
+  const auto* form = Button(core::ClientsId::Tolly).TaskData()->GetStepData<factory::DoughFormStepData>(factory::FactoryGamePhase::doughForm);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->FormId, static_cast<int>(factory::FactoryFormsId::Plimzo));
   Reopen();
   size_t i = 0;
-  for (ClientsId id : {ClientsId::Mamwell, ClientsId::Gnashlings, ClientsId::Padrick, ClientsId::Nessa, ClientsId::Tolly})
+  for (core::ClientsId id : {core::ClientsId::Mamwell, core::ClientsId::Gnashlings, core::ClientsId::Padrick, core::ClientsId::Nessa, core::ClientsId::Tolly})
     EXPECT_EQ(Button(id).TaskData(), first[i++]) << delivery::IdName(id);
 }
 
@@ -124,11 +124,11 @@ TEST_F(PeopleTabletTest, AFreeClientStartsTheFactoryAndTapsInTheWaitAreIgnored) 
   bool factoryAsked = false;
   auto loads = Resolve<core::LevelChanger>().OnLoadScreenShow().Subscribe([&] { factoryAsked = true; });
   TapOn("ClientButtonNessa");
-  EXPECT_EQ(StaticData::ChoosenClient, ClientsId::Nessa);
-  EXPECT_EQ(StaticData::CurrentTaskData, Button(ClientsId::Nessa).TaskData());
+  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::Nessa);
+  EXPECT_EQ(StaticData::CurrentTaskData, Button(core::ClientsId::Nessa).TaskData());
   EXPECT_FALSE(kit::UIInput::enabled());
   TapOn("ClientButtonMamwell");
-  EXPECT_EQ(StaticData::ChoosenClient, ClientsId::Nessa);
+  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::Nessa);
   Advance(2.9);
   EXPECT_FALSE(factoryAsked);
   Advance(0.2);
@@ -143,7 +143,7 @@ TEST_F(PeopleTabletTest, TheBackKeyInTheWaitLeavesNoClientAndTouchOn) {
   TapOn("ClientButtonPadrick");
   engine::PressBack(*world);
   Advance(3.5);
-  EXPECT_EQ(StaticData::ChoosenClient, ClientsId::none);
+  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::none);
   EXPECT_TRUE(kit::UIInput::enabled());
   EXPECT_FALSE(Popups().IsAnyPopupsOpened());
   EXPECT_EQ(Scene(), "MainMenu");
@@ -151,7 +151,7 @@ TEST_F(PeopleTabletTest, TheBackKeyInTheWaitLeavesNoClientAndTouchOn) {
 }
 
 TEST_F(PeopleTabletTest, AnAdGatedClientStartsAfterItsRewardAndTheOfferIsLogged) {
-  Clients().Find(ClientsId::Padrick)->_status = factory::ContentType::Ads;
+  Clients().Find(core::ClientsId::Padrick)->_status = factory::ContentType::Ads;
   Open(PopupId::PeopleTablet);
   EXPECT_TRUE(analytics->Sent("CharacterSelect-rewarded-show"));
   EXPECT_TRUE(Find("ClientButtonPadrick")->transform().Find("AdsIcon")->gameObject().activeSelf());
@@ -159,9 +159,9 @@ TEST_F(PeopleTabletTest, AnAdGatedClientStartsAfterItsRewardAndTheOfferIsLogged)
   ASSERT_EQ(provider.Shows().size(), 1u);
   EXPECT_EQ(provider.Shows()[0].second, "RewardForCharacter.Padrick");
   WatchRewarded("RewardForCharacter.Quilla");  // a deliverer's reward
-  EXPECT_EQ(StaticData::ChoosenClient, ClientsId::none);
+  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::none);
   WatchRewarded("RewardForCharacter.Padrick");
-  EXPECT_EQ(StaticData::ChoosenClient, ClientsId::Padrick);
+  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::Padrick);
 }
 
 TEST_F(PeopleTabletTest, OnlyFreeClientsLogNoOffer) {
@@ -171,10 +171,10 @@ TEST_F(PeopleTabletTest, OnlyFreeClientsLogNoOffer) {
 }
 
 TEST_F(PeopleTabletTest, AServedClientsMarkFadesInOncePerRunAndTheVillainShowsTheDeliveredFace) {
-  Clients().Find(ClientsId::Gnashlings)->SetCompleted(true);
-  StaticData::GnashlingId = delivery::GnashlingsId::blue;
+  Clients().Find(core::ClientsId::Gnashlings)->SetCompleted(true);
+  StaticData::GnashlingId = core::GnashlingsId::blue;
   Open(PopupId::PeopleTablet);
-  delivery::ClientButton& villain = Button(ClientsId::Gnashlings);
+  delivery::ClientButton& villain = Button(core::ClientsId::Gnashlings);
   auto* mark = villain._completeIcon->GetComponentInChildren<kit::Sprite>();
   ASSERT_NE(mark, nullptr);
   EXPECT_TRUE(villain._completeIcon->activeSelf());
@@ -185,10 +185,10 @@ TEST_F(PeopleTabletTest, AServedClientsMarkFadesInOncePerRunAndTheVillainShowsTh
   EXPECT_EQ(villain.ChoosenFace()->name, "Faceblue");
   EXPECT_EQ(villain.TaskPreview(), nullptr) << "no order for a served client";
   TapOn("ClientButtonGnashlings");
-  EXPECT_EQ(StaticData::ChoosenClient, ClientsId::none) << "a served client takes no touch";
+  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::none) << "a served client takes no touch";
 
   Reopen();
-  mark = Button(ClientsId::Gnashlings)._completeIcon->GetComponentInChildren<kit::Sprite>();
+  mark = Button(core::ClientsId::Gnashlings)._completeIcon->GetComponentInChildren<kit::Sprite>();
   EXPECT_FLOAT_EQ(mark->alpha(), 1) << "shown at once the second time";
 }
 

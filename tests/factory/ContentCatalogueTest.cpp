@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "FactoryContentFixture.h"
+#include "core/CakeCount.h"
 #include "core/IContentService.h"
-#include "delivery/CakeCount.h"
 #include "di/Container.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "FactoryContentFixture.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "RunSceneFixture.h"
 #include "content/FactoryDecorPanel.h"
-#include "delivery/CakeCount.h"
+#include "core/CakeCount.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "factory/DecorStepData.h"
@@ -16,7 +17,6 @@
 #include "factory/FactoryGamePanelDecorFragment.h"
 #include "factory/FactoryPanelPartDecor.h"
 #include "physics/Collider.h"
-#include "RunSceneFixture.h"
 
 namespace factory_run_tests {
 namespace {
@@ -45,9 +45,9 @@ class DecorPanelTest : public RunSceneFixture {
  protected:
   void LoadDecor(const std::vector<int>& decorIds, const std::vector<FactoryGamePhase>& phaseObjects = {},
                  std::function<void(engine::SceneBuilder&)> extra = {}) {
-    engine::PlayerPrefs::SetInt(delivery::CakeCount::PrefsKey, 0);
+    engine::PlayerPrefs::SetInt(core::CakeCount::PrefsKey, 0);
     std::vector<FactoryGamePhase> order = phaseObjects.empty() ? std::vector{FactoryGamePhase::decor} : phaseObjects;
-    core::StaticData::CurrentTaskData = DecorOrder(decorIds, order);
+    factory::StaticData::CurrentTaskData = DecorOrder(decorIds, order);
     Load(phaseObjects, [this, extra](engine::SceneBuilder& b) {
       b.AddInstaller([](di::Container& c) {
         c.Bind<factory::DecorsConfigHolder>().FromResource(factory::DecorsConfigHolder::ResourcePath);

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "core/CakeCount.h"
 #include "core/ContentServiceInstaller.h"
-#include "delivery/CakeCount.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/Prefs.h"
@@ -50,7 +50,7 @@ class FactoryContentFixture : public testing_support::WorldFixture {
     return *container_;
   }
 
-  static void SetCakeCount(int count) { engine::PlayerPrefs::SetInt(delivery::CakeCount::PrefsKey, count); }
+  static void SetCakeCount(int count) { engine::PlayerPrefs::SetInt(core::CakeCount::PrefsKey, count); }
 
   void TearDown() override {
     container_.reset();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "RunSceneFixture.h"
 #include "engine/Prefs.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
-#include "RunSceneFixture.h"
 
 namespace factory_run_tests {
 namespace {
@@ -17,7 +17,7 @@ using factory::FactoryGamePhaseState;
 class NextStepButtonTest : public RunSceneFixture {};
 
 TEST_F(NextStepButtonTest, AClickReachesTheCurrentPhaseAlsoWhileItIsEntering) {
-  core::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::strew, FactoryGamePhase::decor});
+  factory::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::strew, FactoryGamePhase::decor});
   Load({FactoryGamePhase::strew, FactoryGamePhase::decor}, [this](engine::SceneBuilder&) {
     phases[0]->enterTime = 3;
     phases[0]->showsNextButton = false;
@@ -45,7 +45,7 @@ TEST_F(NextStepButtonTest, AClickWithNoPhaseSubscribedSaysNothing) {
 }
 
 TEST_F(NextStepButtonTest, TheGuideNeverSaysTheSameLineTwiceInARow) {
-  core::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::glaze});
+  factory::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::glaze});
   engine::PlayerPrefs::SetString("TobbinNextStepLast", "sound.tobbin.nextStep3");
   Load({FactoryGamePhase::glaze});
   phases[0]->keepOnNext = true;

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "RunSceneFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "factory/FactoryGamePanelColor.h"
 #include "factory/FactoryGamePanelController.h"
 #include "physics/Collider.h"
-#include "RunSceneFixture.h"
 
 namespace factory_run_tests {
 namespace {
@@ -24,7 +24,7 @@ class PanelTest : public RunSceneFixture {
 };
 
 TEST_F(PanelTest, ColourChoicesReachOnlyAWorkingPhase) {
-  core::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::filling, FactoryGamePhase::glaze});
+  factory::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::filling, FactoryGamePhase::glaze});
   Load({FactoryGamePhase::filling, FactoryGamePhase::glaze}, [this](engine::SceneBuilder&) {
     phases[0]->enterTime = 1;
     phases[0]->exitTime = 1;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "RunSceneFixture.h"
 #include "engine/Prefs.h"
 #include "factory/FactoryGameConroller.h"
 #include "kit/Sprite.h"
-#include "RunSceneFixture.h"
 
 namespace factory_run_tests {
 namespace {
@@ -71,7 +71,7 @@ TEST_F(RunControllerTest, WithoutPhaseObjectsTheRunEndsAtOnce) {
 }
 
 TEST_F(RunControllerTest, StepsWithoutAPhaseObjectAreSkippedAndUnusedObjectsSwitchedOff) {
-  core::StaticData::CurrentTaskData =
+  factory::StaticData::CurrentTaskData =
       OrderOf({FactoryGamePhase::doughColor, FactoryGamePhase::photo, FactoryGamePhase::glaze});
   std::vector<FactoryGamePhase> seen;
   auto c = FactoryGameConroller::OnChangeGamePhase().Subscribe([&](FactoryGamePhase p) { seen.push_back(p); });
@@ -110,7 +110,7 @@ TEST_F(RunControllerTest, AnInterstitialIsAskedForAtTheEndOnlyWithAdsPriority) {
 }
 
 TEST_F(RunControllerTest, TheCakeBoxIsKeptAcrossLoadsOneSecondAfterTheTabletOpens) {
-  core::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::pallet});
+  factory::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::pallet});
   engine::GameObject* box = nullptr;
   engine::GameObject* kept = nullptr;
   Load({FactoryGamePhase::pallet});

@@ -13,7 +13,6 @@
 #include "ads/AdvertismentInstaller.h"
 #include "ads/WithOutConsent.h"
 #include "content/FactoryScene.h"
-#include "core/StaticData.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -25,6 +24,7 @@
 #include "factory/FactoryGamePanelColor.h"
 #include "factory/FactoryGamePhaseBehavior.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
+#include "factory/StaticData.h"
 #include "factory/TaskData.h"
 #include "physics/InputDriver.h"
 #include "plexa/IMonetizationController.h"
@@ -142,7 +142,7 @@ class RunSceneFixture : public testing_support::WorldFixture {
     WorldFixture::SetUp();
     engine::Settings::Get().screenWidth = 1000;
     engine::Settings::Get().screenHeight = 1000;
-    core::StaticData::CurrentTaskData = OrderOf(AllPhases());
+    factory::StaticData::CurrentTaskData = OrderOf(AllPhases());
     factory::FactoryGameConroller::GameMode = factory::GameMode::free;
     world->BuildProjectContainer([this](di::Container& c) {
       c.Bind<core::IDebugService>().FromInstance(&debug);
@@ -158,7 +158,7 @@ class RunSceneFixture : public testing_support::WorldFixture {
     popups = static_cast<AskedPopups*>(&world->projectContainer().Resolve<ui::PopupManager>());
   }
   void TearDown() override {
-    core::StaticData::CurrentTaskData.reset();
+    factory::StaticData::CurrentTaskData.reset();
     WorldFixture::TearDown();
   }
 

@@ -2,10 +2,11 @@
 
 #include <set>
 
-#include "core/AppCommonData.h"
+#include "FactoryContentFixture.h"
 #include "core/EnumUtil.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "factory/AppCommonData.h"
 #include "factory/DecorStepData.h"
 #include "factory/DoughColorStepData.h"
 #include "factory/DoughFormStepData.h"
@@ -13,7 +14,6 @@
 #include "factory/GlazeStepData.h"
 #include "factory/StrewStepData.h"
 #include "factory/TaskGenerator.h"
-#include "FactoryContentFixture.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(TaskGeneratorTest, FreeModeOrderHasAllFourteenPhasesOfOpenContent) {
     const auto* glaze = task->GetStepData<factory::GlazeStepData>(FactoryGamePhase::glaze);
     ASSERT_TRUE(glaze->ColorIds.has_value());
     EXPECT_EQ(static_cast<int>(glaze->ColorIds->size()),
-              core::AppCommonData::FormsDictionary().GetForm(form->FormId)->GlazeLayersCount());
+              factory::AppCommonData::FormsDictionary().GetForm(form->FormId)->GlazeLayersCount());
     std::set<int> layers(glaze->ColorIds->begin(), glaze->ColorIds->end());
     EXPECT_EQ(layers.size(), glaze->ColorIds->size()) << "layers differ while open colours last";
     const auto& decor = task->GetStepData<factory::DecorStepData>(FactoryGamePhase::decor)->DecorIds;
@@ -104,7 +104,7 @@ TEST_F(TaskGeneratorTest, GlazeLayersRunOutOfEligibleColoursIntoRed) {
                                         "," + factory_tests::ColorRow("red", 9))}});
   auto& colors = Content().Resolve<ColorsConfigHolder>();
   SetCakeCount(0);
-  ASSERT_EQ(core::AppCommonData::FormsDictionary().GetForm(FactoryFormsId::Screw)->GlazeLayersCount(), 3);
+  ASSERT_EQ(factory::AppCommonData::FormsDictionary().GetForm(FactoryFormsId::Screw)->GlazeLayersCount(), 3);
 
   factory::GlazeStepData glaze(FactoryGamePhase::glaze, colors, static_cast<int>(FactoryFormsId::Screw), FactoryFormsId::none);
   ASSERT_TRUE(glaze.ColorIds.has_value());

@@ -30,8 +30,8 @@ TEST_F(AnalyticsSinkTest, EventsBeforeTheStartUpCheckAreDroppedAndPropertiesAlwa
   EXPECT_TRUE(sdk::Analytics::Events().empty());
   EXPECT_TRUE(debug.Lines("ANALYTICS: MIRABOLT").empty()) << "a dropped event writes no line";
 
-  world->projectContainer().Resolve<services::IAnalyticsUserProperties>().SetPropertyValue(
-      services::AnalyticsUserPropertyId::CycleNumber, "4");
+  world->projectContainer().Resolve<core::IAnalyticsUserProperties>().SetPropertyValue(
+      core::AnalyticsUserPropertyId::CycleNumber, "4");
   EXPECT_EQ(sdk::Analytics::UserPropertyValue("CycleNumber"), "4");
 
   sdk::Analytics::ReleaseHeld();

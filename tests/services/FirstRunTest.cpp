@@ -7,10 +7,9 @@
 #include "ads/IAskForConsent.h"
 #include "ads/WithOutConsent.h"
 #include "content/LogoScene.h"
-#include "core/AutoLoader.h"
 #include "core/COPPA.h"
-#include "core/DebugService.h"
 #include "core/ContentServiceInstaller.h"
+#include "core/DebugService.h"
 #include "core/LevelChanger.h"
 #include "di/Container.h"
 #include "engine/GameObject.h"
@@ -21,6 +20,7 @@
 #include "physics/Collider.h"
 #include "physics/InputDriver.h"
 #include "services/AgeAcceptButton.h"
+#include "services/AutoLoader.h"
 #include "services/LogoController.h"
 #include "services/WindowsTermsOfUse.h"
 #include "support/WorldFixture.h"
@@ -236,7 +236,7 @@ TEST_F(FirstRunTest, AnAgeOfZeroCountsAsKnown) {
 TEST_F(FirstRunTest, WithNothingLeftToShowTheCityLoadIsAskedInTheFirstFrame) {
   world->RegisterScene("Logo", [](engine::SceneBuilder&) {
     auto* controller = engine::GameObject::Create("FirstRunWindows")->AddComponent<services::LogoController>();
-    engine::GameObject::Create("AutoLoader")->AddComponent<core::AutoLoader>()->_logoController = controller;
+    engine::GameObject::Create("AutoLoader")->AddComponent<services::AutoLoader>()->_logoController = controller;
   });
   world->RegisterScene("City", [](engine::SceneBuilder&) {});
   world->BuildProjectContainer([](di::Container& c) { c.Bind<core::LevelChanger>().AsSingle(); });

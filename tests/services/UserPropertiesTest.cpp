@@ -2,21 +2,21 @@
 
 #include <string>
 
+#include "core/IAnalyticsUserProperties.h"
 #include "engine/Prefs.h"
 #include "sdk/DeviceLocale.h"
 #include "services/AnalyticsFixture.h"
-#include "services/IAnalyticsUserProperties.h"
 
 namespace {
 
 using ads::AdType;
-using services::AnalyticsUserPropertyId;
+using core::AnalyticsUserPropertyId;
 
 class UserPropertiesTest : public testing_support::AnalyticsFixture {
  protected:
   static std::optional<std::string> Value(const char* name) { return sdk::Analytics::UserPropertyValue(name); }
-  services::IAnalyticsUserProperties& registry() {
-    return world->projectContainer().Resolve<services::IAnalyticsUserProperties>();
+  core::IAnalyticsUserProperties& registry() {
+    return world->projectContainer().Resolve<core::IAnalyticsUserProperties>();
   }
 };
 

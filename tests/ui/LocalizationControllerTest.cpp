@@ -17,6 +17,7 @@
 #include "engine/Template.h"
 #include "sdk/DeviceLocale.h"
 #include "support/WorldFixture.h"
+#include "RecordingDebugService.h"
 #include "ui/GoogleSheetsLocalizationController.h"
 #include "ui/LocalizationInstaller.h"
 
@@ -24,31 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct LoggedLine {
-  std::string text;
-  std::optional<engine::Color> color;
-};
-
-class RecordingDebugService : public core::IDebugService {
- public:
-  engine::Sink<const std::string&> OnRawLog() override { return engine::Sink<const std::string&>(raw_); }
-  engine::Sink<const std::string&> OnLog() override { return engine::Sink<const std::string&>(log_); }
-  void Log(std::string_view message) override { lines.push_back({std::string(message), std::nullopt}); }
-  void Log(std::string_view message, engine::Color color) override { lines.push_back({std::string(message), color}); }
-  void Log(std::string_view tag, std::string_view message) override {
-    lines.push_back({std::string(tag) + ": " + std::string(message), std::nullopt});
-  }
-  void Log(std::string_view tag, std::string_view message, engine::Color color) override {
-    lines.push_back({std::string(tag) + ": " + std::string(message), color});
-  }
-  void Initialize() override {}
-  void Dispose() override {}
-
-  std::vector<LoggedLine> lines;
-
- private:
-  engine::Event<const std::string&> raw_, log_;
-};
+using testing_support::RecordingDebugService;
 
 class LocalizationControllerTest : public testing_support::WorldFixture {
  protected:
@@ -370,32 +347,32 @@ TEST_F(LocalizationControllerTest, MalformedLanguageFileGivesAnEmptyLanguageOfTh
 
 namespace {
 
-class RecordingUserProperties : public services::IAnalyticsUserProperties {
+class RecordingUserProperties : public core::IAnalyticsUserProperties {
  public:
-  engine::Sink<services::AnalyticsUserPropertyId> OnUserPropertyUpdated() override {
-    return engine::Sink<services::AnalyticsUserPropertyId>(updated_);
+  engine::Sink<core::AnalyticsUserPropertyId> OnUserPropertyUpdated() override {
+    return engine::Sink<core::AnalyticsUserPropertyId>(updated_);
   }
-  void SetPropertyValue(services::AnalyticsUserPropertyId id, const std::string& value) override {
+  void SetPropertyValue(core::AnalyticsUserPropertyId id, const std::string& value) override {
     set.emplace_back(id, value);
   }
-  std::vector<std::pair<services::AnalyticsUserPropertyId, std::string>> set;
+  std::vector<std::pair<core::AnalyticsUserPropertyId, std::string>> set;
 
  private:
-  engine::Event<services::AnalyticsUserPropertyId> updated_;
+  engine::Event<core::AnalyticsUserPropertyId> updated_;
 };
 
 TEST_F(LocalizationControllerTest, ChangesSetTheLanguagePropertyWhenARegistryIsBound) {
   RecordingUserProperties props;
   world->BuildProjectContainer([&](di::Container& c) {
     c.Bind<core::IDebugService>().FromInstance(&debug);
-    c.Bind<services::IAnalyticsUserProperties>().FromInstance(&props);
+    c.Bind<core::IAnalyticsUserProperties>().FromInstance(&props);
     ui::LocalizationInstaller<ui::GoogleSheetsLocalizationController>::Install(c);
   });
   auto& loc = world->projectContainer().Resolve<ui::ILocalizationController>();
   EXPECT_TRUE(props.set.empty()) << "the first change runs before injection";
   loc.LocalizationChange("ru", true);
   ASSERT_EQ(props.set.size(), 1u);
-  EXPECT_EQ(props.set[0].first, services::AnalyticsUserPropertyId::Language);
+  EXPECT_EQ(props.set[0].first, core::AnalyticsUserPropertyId::Language);
   EXPECT_EQ(props.set[0].second, "ru");
 }
 

@@ -40,6 +40,33 @@ constexpr const char* kConfirmPath = "Popups/Test/ConfirmWindow";
 constexpr const char* kRefusePath = "Popups/Test/RefuseWindow";
 constexpr const char* kTunedFullscreenPath = "Popups/Test/TunedFullscreen";
 constexpr const char* kTunedWindowPath = "Popups/Test/TunedWindow";
+constexpr const char* kGreetingPath = "Popups/Test/GreetingWindow";
+
+constexpr const char* kAskingPath = "Popups/Test/AskingWindow";
+
+// A window whose question stays open until the test answers it.
+class AskingWindow : public ui::PopupScreenWindowWithCloseConfirmation {
+ public:
+  void AskToClosePopup(Action onSuccess, Action onFailed) override {
+    yes = std::move(onSuccess);
+    no = std::move(onFailed);
+  }
+  Action yes, no;
+};
+
+struct Greeting {
+  std::string text;
+};
+
+// A window that keeps the greeting it was opened with.
+class GreetingWindow : public ui::PopupScreenWindow {
+ public:
+  void Inject(di::Container& c) override {
+    PopupScreenWindow::Inject(c);
+    if (Greeting* g = c.TryResolve<Greeting>()) greeting = g->text;
+  }
+  std::string greeting;
+};
 
 // A window whose question is answered "no".
 class RefusingWindow : public ui::PopupScreenWindowWithCloseConfirmation {
@@ -88,7 +115,9 @@ class PopupTest : public testing_support::WorldFixture {
       { "PopupId": "PopupUnlockContent", "ResourcesPath": "Popups/Test/ConfirmWindow" },
       { "PopupId": "PopupEndGame", "ResourcesPath": "Popups/Test/RefuseWindow" },
       { "PopupId": "PopupEndRunner", "ResourcesPath": "Popups/Test/TunedFullscreen" },
-      { "PopupId": "PopupSetting", "ResourcesPath": "Popups/Test/TunedWindow" }
+      { "PopupId": "PopupSetting", "ResourcesPath": "Popups/Test/TunedWindow" },
+      { "PopupId": "Languages", "ResourcesPath": "Popups/Test/GreetingWindow" },
+      { "PopupId": "PopupParentControlAge", "ResourcesPath": "Popups/Test/AskingWindow" }
     ])";
     settings.resourceRoots = {res};
 
@@ -99,6 +128,8 @@ class PopupTest : public testing_support::WorldFixture {
     engine::Templates::Register(kConfirmPath,
                                 engine::Template{"Confirm", WindowWith<ui::PopupScreenWindowWithCloseConfirmation>});
     engine::Templates::Register(kRefusePath, engine::Template{"Refuse", WindowWith<RefusingWindow>});
+    engine::Templates::Register(kGreetingPath, engine::Template{"Greeting", WindowWith<GreetingWindow>});
+    engine::Templates::Register(kAskingPath, engine::Template{"Asking", WindowWith<AskingWindow>});
     // Background authored at half alpha; camera fits that differ by aspect class.
     engine::Templates::Register(
         kTunedFullscreenPath, Tuned(content::kGenericFullscreenPopupPath, [](engine::GameObject& go) {
@@ -303,6 +334,83 @@ TEST_F(PopupTest, ASecondCloseDuringTheHideIsIgnored) {
   Advance(1.0);
   EXPECT_FALSE(manager->IsAnyPopupsOpened());
   EXPECT_TRUE(InputOn());
+}
+
+TEST_F(PopupTest, APopupAskedForWhileTheTopOneClosesOpensOnceItHasGone) {
+  // The last popup closes: the new one opens over the empty stack.
+  manager->ShowPopup(PopupId::Settings);
+  Advance(0.5);
+  log.clear();
+  manager->ClosePopup();
+  manager->ShowPopup(PopupId::PeopleTablet, Mark("tablet shown"));
+  manager->ClosePopup(Mark("second close"));  // still the closing popup: ignored
+  Advance(1.5);
+  EXPECT_EQ(log, (Lines{"close Settings top none", "show PeopleTablet top PeopleTablet", "tablet shown"}));
+  ASSERT_EQ(manager->Popups().size(), 1u);
+  EXPECT_EQ(manager->LastPopupId(), PopupId::PeopleTablet);
+  EXPECT_TRUE(InputOn());
+  manager->ClosePopup();
+  Advance(1.5);
+
+  // With a popup beneath: that one shows again, then hides under the new one.
+  manager->ShowPopup(PopupId::Settings);
+  Advance(0.5);
+  manager->ShowPopup(PopupId::ZindlesTablet);
+  Advance(0.8);
+  log.clear();
+  manager->ClosePopup();
+  Advance(0.05);
+  manager->ShowPopup(PopupId::Languages, Mark("greeting shown"), Greeting{"hello"});
+  Advance(1.5);
+  EXPECT_EQ(log, (Lines{"show Settings top Settings", "close ZindlesTablet top Settings",
+                        "show Languages top Languages", "hide Settings top Languages", "greeting shown"}));
+  auto popups = manager->Popups();
+  ASSERT_EQ(popups.size(), 2u);
+  EXPECT_EQ(popups[0]->PopupData().PopupId, PopupId::Settings);
+  EXPECT_FALSE(popups[0]->gameObject().activeSelf());
+  auto* greeting = dynamic_cast<GreetingWindow*>(popups[1]);
+  ASSERT_NE(greeting, nullptr);
+  EXPECT_EQ(greeting->greeting, "hello");
+  EXPECT_TRUE(InputOn());
+
+  // A scene load drops a show that was waiting, with the rest.
+  manager->ClosePopup();
+  manager->ShowPopup(PopupId::PeopleTablet, Mark("never"));
+  log.clear();
+  world->projectContainer().Resolve<core::LevelChanger>().StartLoadLevel(core::LevelId::Logo, false);
+  Advance(1.5);
+  EXPECT_EQ(log, Lines{});
+  EXPECT_FALSE(manager->IsAnyPopupsOpened());
+}
+
+TEST_F(PopupTest, APopupAskedForDuringACloseQuestionOpensWhateverTheAnswer) {
+  for (bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "closed" : "kept");
+    manager->ShowPopup(PopupId::PopupParentControlAge);
+    Advance(0.5);
+    auto* asking = dynamic_cast<AskingWindow*>(Top());
+    ASSERT_NE(asking, nullptr);
+    manager->ClosePopup();
+    manager->ShowPopup(PopupId::PeopleTablet, Mark("tablet shown"));
+    log.clear();
+    Advance(0.5);
+    EXPECT_EQ(log, Lines{}) << "nothing opens while the question is open";
+    (yes ? asking->yes : asking->no)();
+    Advance(1.5);
+    if (yes)
+      EXPECT_EQ(log, (Lines{"close PopupParentControlAge top none", "show PeopleTablet top PeopleTablet", "tablet shown"}));
+    else
+      EXPECT_EQ(log, (Lines{"show PeopleTablet top PeopleTablet", "hide PopupParentControlAge top PeopleTablet",
+                            "tablet shown"}));
+    EXPECT_EQ(manager->LastPopupId(), PopupId::PeopleTablet);
+    EXPECT_EQ(manager->Popups().size(), yes ? 1u : 2u);
+    EXPECT_TRUE(InputOn());
+    while (manager->IsAnyPopupsOpened()) {
+      manager->ClosePopup();
+      if (Top() == asking) asking->yes();
+      Advance(1.0);
+    }
+  }
 }
 
 TEST_F(PopupTest, AnIdThatCannotOpenChangesNothing) {

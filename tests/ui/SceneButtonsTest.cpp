@@ -7,7 +7,6 @@
 #include "content/LoadscreenContent.h"
 #include "content/PopupContent.h"
 #include "core/AndroidBackButton.h"
-#include "core/BackButtonInstaller.h"
 #include "core/DebugService.h"
 #include "core/LevelChanger.h"
 #include "core/LevelChangerInstaller.h"
@@ -21,6 +20,7 @@
 #include "physics/Collider.h"
 #include "physics/InputDriver.h"
 #include "support/WorldFixture.h"
+#include "ui/BackButtonInstaller.h"
 #include "ui/CommonPopupInstaller.h"
 #include "ui/ConfirmExitButton.h"
 #include "ui/ConfirmExitPopup.h"
@@ -111,7 +111,7 @@ class SceneButtonsTest : public testing_support::WorldFixture {
     world->RegisterScene("Runner", [](engine::SceneBuilder& b) {
       SceneCamera();
       SceneButton("Home", {-7.5f, 4, 0})->AddComponent<ui::LevelChangerBackButton>()->_levelId = LevelId::MainMenu;
-      auto installer = std::make_shared<core::BackButtonInstaller>();
+      auto installer = std::make_shared<ui::BackButtonInstaller>();
       installer->_closeAppButton = SceneButton("CloseApp", {7.5f, 4, 0})->GetComponent<kit::UIItem>();
       b.AddInstaller(ui::CommonPopupInstaller::Install);
       b.AddInstaller([installer](di::Container& c) { installer->InstallBindings(c); });

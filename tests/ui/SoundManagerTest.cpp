@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "SoundTestFixture.h"
 #include "audio/AudioClip.h"
+#include "core/IAssetBundleHolder.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
-#include "plexa/IAssetBundleHolder.h"
-#include "SoundTestFixture.h"
 
 namespace {
 
@@ -268,6 +268,55 @@ TEST_F(SoundManagerTest, AFadeCutShortNeverReachesThePlayersNextSound) {
   }
 }
 
+TEST_F(SoundManagerTest, AStopUnderWayStillEndsTheSoundWhenTheGroupIsSwitched) {
+  Start();
+  sounds->PlayMusic("theme");
+  engine::AudioSource* music = Playing("Audio/Music/theme");
+  ASSERT_NE(music, nullptr);
+  sounds->StopSound(SoundKeyType::tag, "music", 1.0f);
+  Advance(0.3);
+  sounds->SwitchSoundGroupState(SoundGroup::Music);
+  EXPECT_FLOAT_EQ(music->volume(), 0.0f) << "switched off: silent at once";
+  Advance(0.1);
+  sounds->SwitchSoundGroupState(SoundGroup::Music);
+  EXPECT_FLOAT_EQ(music->volume(), 1.0f) << "switched on: full at once";
+  // A change of volume neither takes the sound back nor holds its stop.
+  sounds->ChangeSoundVolume(SoundKeyType::tag, "music", 1.0f, 2.0f);
+  Advance(0.3);
+  EXPECT_TRUE(sounds->IsPlayedTag("music"));
+  EXPECT_LT(music->volume(), 1.0f) << "still fading out";
+  Advance(0.35);
+  EXPECT_FALSE(sounds->IsPlayedTag("music")) << "the looped music stops when its stop was due";
+  EXPECT_FALSE(music->isPlaying());
+  Advance(3);
+  EXPECT_EQ(Playing("Audio/Music/theme"), nullptr);
+}
+
+TEST_F(SoundManagerTest, AGroupSwitchEndsAVolumeChangeButNotAStopAtOnce) {
+  Start();
+  // A fade-in under way: the switch sets the factor and the fade is over.
+  sounds->PlayMusic("theme");
+  engine::AudioSource* music = Playing("Audio/Music/theme");
+  ASSERT_NE(music, nullptr);
+  sounds->ChangeSoundVolume(SoundKeyType::tag, "music", 0.0f, 0);
+  sounds->ChangeSoundVolume(SoundKeyType::tag, "music", 1.0f, 1.0f);
+  Advance(0.3);
+  sounds->SwitchSoundGroupState(SoundGroup::Music);
+  Advance(1.0);
+  EXPECT_FLOAT_EQ(music->volume(), 0.0f);
+  EXPECT_TRUE(sounds->IsPlayedTag("music"));
+  sounds->SwitchSoundGroupState(SoundGroup::Music);
+  EXPECT_FLOAT_EQ(music->volume(), 1.0f);
+
+  // A stop with no fade has already ended when the group is switched.
+  sounds->StopSound(SoundKeyType::tag, "music", 0);
+  EXPECT_FALSE(sounds->IsPlayedTag("music"));
+  sounds->SwitchSoundGroupState(SoundGroup::Music);
+  sounds->SwitchSoundGroupState(SoundGroup::Music);
+  EXPECT_FALSE(sounds->IsPlayedTag("music"));
+  EXPECT_EQ(Playing("Audio/Music/theme"), nullptr);
+}
+
 TEST_F(SoundManagerTest, ARowOfVolumeZeroPlaysSilentlyAndFadesOut) {
   Start();
   ui::SoundItemPoolObject* player = sounds->PlaySfx("silent");
@@ -283,7 +332,7 @@ TEST_F(SoundManagerTest, ARowOfVolumeZeroPlaysSilentlyAndFadesOut) {
 }
 
 /// Counts what the voice bundle is asked for; every path has a clip.
-class CountingBundles : public plexa::IAssetBundleHolder {
+class CountingBundles : public core::IAssetBundleHolder {
  public:
   std::shared_ptr<engine::AudioClip> LoadAudioClip(const std::string& path) override {
     ++loads[path];
@@ -303,7 +352,7 @@ TEST_F(SoundManagerTest, SceneLoadsPreloadTheirRowsAndTrimTheOthers) {
   CountingBundles bundles;
   world->BuildProjectContainer([&](di::Container& c) {
     c.BindInstance<ui::ILocalizationController>(&localization);
-    c.BindInstance<plexa::IAssetBundleHolder>(&bundles);
+    c.BindInstance<core::IAssetBundleHolder>(&bundles);
     c.Bind<core::LevelChanger>().AsSingle();
     ui::SoundInstaller::Install(c);
   });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "audio/AudioClip.h"
@@ -15,12 +16,19 @@ using namespace engine;
 
 namespace {
 
+// Beside this file in the source tree, found through the resources folder the suite is given
+// (a compiler cache may make __FILE__ relative).
+std::filesystem::path Here() {
+  const char* resources = std::getenv("CF_RESOURCES");
+  return std::filesystem::path(resources ? resources : "resources").parent_path() / "tests/platform/audio";
+}
+
 // Frames of 0.1 s keep clip lengths a whole number of frames.
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Settings::Reset();
-    Settings::Get().resourceRoots = {std::filesystem::path(__FILE__).parent_path() / "fixtures"};
+    Settings::Get().resourceRoots = {Here() / "fixtures"};
     Log::Clear();
     world_.SetFrameSeconds(0.1);
   }
@@ -59,7 +67,7 @@ TEST_F(AudioTest, ClipsComeFromTheManifest) {
 }
 
 TEST_F(AudioTest, NoManifestMeansNoClips) {
-  Settings::Get().resourceRoots = {std::filesystem::path(__FILE__).parent_path() / "no-such-root"};
+  Settings::Get().resourceRoots = {Here() / "no-such-root"};
   ClipManifest::Reload();
   EXPECT_FALSE(AudioClip::Load("Sounds/one"));
 }

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace delivery {
-
-/// The faces of the villain client.
-enum class GnashlingsId { none = 0, red = 1, brown = 2, blue = 3 };
-
-}  // namespace delivery
