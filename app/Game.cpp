@@ -6,6 +6,8 @@
 #include "app/Autoplay.h"
 #include "app/GlobalInstaller.h"
 #include "content/Scenes.h"
+#include "core/AndroidBackButton.h"
+#include "core/ContentServiceInstaller.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -28,6 +30,12 @@ void ApplyDevice(const Options& o) {
   } else {
     s.platform = engine::RuntimePlatform::Android;
   }
+  if (o.buildType == "premium")
+    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Premium;
+  else if (o.buildType == "adsonly")
+    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::AdsOnly;
+  else if (o.buildType == "freemium")
+    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Freemium;
   if (!o.dataDir.empty()) s.persistentDataPath = o.dataDir;
   if (!o.resourcesDir.empty()) s.resourceRoots = {o.resourcesDir};
   if (!o.plexaUrl.empty()) net::Urls::Set(plexa::Consts::RootUrlSettingName, o.plexaUrl);
@@ -45,7 +53,9 @@ int RunGame(const Options& o) {
 
   content::RegisterContent(world);
   world.BuildProjectContainer([](di::Container& c) { InstallProject(c); });
-  world.LoadScene(content::kFirstScene);
+  world.LoadScene(o.scene.empty() ? std::string(content::kFirstScene) : o.scene);
+  // The first scene places the app-wide back key; a run that skips it makes its own.
+  if (!o.scene.empty() && o.scene != content::kFirstScene) core::AndroidBackButton::Instance();
 
   const auto frameLength = std::chrono::duration<double>(world.frameSeconds());
   auto nextFrame = std::chrono::steady_clock::now();

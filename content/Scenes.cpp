@@ -4,6 +4,7 @@
 #include "content/DeliveryPopups.h"
 #include "content/EmptyScenes.h"
 #include "content/FactoryScene.h"
+#include "content/FactoryTemplates.h"
 #include "content/LoadscreenContent.h"
 #include "content/LogoScene.h"
 #include "content/PopupContent.h"
@@ -19,6 +20,7 @@ void RegisterContent(engine::World& world) {
   RegisterLoadscreenContent();
   RegisterPopupContent();
   RegisterSoundContent();
+  RegisterFactoryTemplates();
   RegisterDeliveryPopups();
   RegisterRunnerContent();
 

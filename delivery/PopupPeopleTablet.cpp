@@ -1,11 +1,11 @@
 #include "delivery/PopupPeopleTablet.h"
 
 #include "core/LevelId.h"
-#include "factory/StaticData.h"
 #include "delivery/ClientButton.h"
 #include "delivery/ClientConfigHolder.h"
 #include "delivery/TabletAnalytics.h"
 #include "di/Container.h"
+#include "factory/StaticData.h"
 #include "services/BaseEventsSender.h"
 #include "services/FunnelsEventsGroup.h"
 #include "ui/SoundManager.h"

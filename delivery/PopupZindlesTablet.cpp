@@ -1,10 +1,10 @@
 #include "delivery/PopupZindlesTablet.h"
 
-#include "factory/StaticData.h"
 #include "delivery/CharacterConfigHolder.h"
 #include "delivery/PopupTabletCharacterButton.h"
 #include "delivery/TabletAnalytics.h"
 #include "di/Container.h"
+#include "factory/StaticData.h"
 #include "kit/UIInput.h"
 #include "services/BaseEventsSender.h"
 #include "services/FunnelsEventsGroup.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "delivery/ClientButton.h"
+#include "delivery/DeliveryFixture.h"
 #include "delivery/IdNames.h"
 #include "delivery/PopupTabletCharacterButton.h"
 #include "delivery/PulseObject.h"
 #include "factory/DoughFormStepData.h"
 #include "kit/Sprite.h"
 #include "kit/UIInput.h"
-#include "delivery/DeliveryFixture.h"
 
 namespace delivery_tests {
 namespace {
