@@ -11,6 +11,7 @@
 #include "content/RunnerScene.h"
 #include "content/SoundContent.h"
 #include "content/TemplateScene.h"
+#include "content/TutorialContent.h"
 #include "core/LevelId.h"
 #include "engine/World.h"
 
@@ -20,6 +21,7 @@ void RegisterContent(engine::World& world) {
   RegisterLoadscreenContent();
   RegisterPopupContent();
   RegisterSoundContent();
+  RegisterTutorialContent();
   RegisterFactoryTemplates();
   RegisterDeliveryPopups();
   RegisterRunnerContent();
