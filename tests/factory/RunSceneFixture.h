@@ -75,16 +75,7 @@ class AskedPopups : public ui::PopupManager {
   std::vector<ui::PopupId> asked;
 };
 
-class FakeMonetization : public plexa::IMonetizationController {
- public:
-  engine::Sink<> OnMonetizationTypeUpdated() override { return engine::Sink<>(updated_); }
-  plexa::MonetizationType MonetizationType() const override { return type; }
-  void SetForcedType(plexa::MonetizationType) override {}
-  plexa::MonetizationType type = plexa::MonetizationType::Unknown;
-
- private:
-  engine::Event<> updated_;
-};
+using testing_support::FakeMonetization;
 
 /// A phase that takes `enterTime` to enter, shows the next-step button once working (when
 /// asked), counts colour choices made while it may act, and takes `exitTime` to exit.
