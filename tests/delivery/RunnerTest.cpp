@@ -197,6 +197,23 @@ TEST_F(RunnerTest, TheKeptBoxFliesUnderTheDelivererAndEndsLidlessInTheRedFacesHa
   EXPECT_EQ(factory::CakeboxController::CakeBoxController(), nullptr) << "the box goes with the popup";
 }
 
+TEST_F(RunnerTest, ShownAgainUnderAClosedPopupTheEndPopupCountsOnce) {
+  engine::Templates::Register("Popups/PopupWin", *engine::Templates::Find(content::kGenericWindowPopupPath));
+  LoadRunner([] { Controller().winDistance = 0; });
+  Advance(6.5);
+  ASSERT_EQ(Popups().LastPopupId(), ui::PopupId::PopupEndRunner);
+  Popups().ShowPopup(ui::PopupId::Win);
+  Advance(0.6);
+  ASSERT_EQ(Popups().LastPopupId(), ui::PopupId::Win) << Scene();
+  Popups().ClosePopup();
+  Advance(0.6);
+  ASSERT_EQ(Popups().LastPopupId(), ui::PopupId::PopupEndRunner) << Scene();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("CakeCount", 0), 1);
+  size_t figures = 0;
+  for (engine::GameObject* go : world->AllObjects()) figures += go->alive() && go->name.rfind("GnashlingsFigure", 0) == 0;
+  EXPECT_EQ(figures, 1u);
+}
+
 class FlyerTest : public RunnerTest {
  protected:
   void SetUp() override {
