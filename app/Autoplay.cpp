@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "app/autoplay/EndPopupStrategy.h"
+#include "app/autoplay/FactoryDoughStrategy.h"
 #include "app/autoplay/FirstRunStrategy.h"
 #include "app/autoplay/RunnerStrategy.h"
 #include "app/autoplay/TabletStrategy.h"
@@ -15,6 +16,7 @@ Autoplay::Autoplay(double pauseSeconds) : _finger(pauseSeconds) {
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupZindlesTablet", "ZindleButton"));
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupPeopleTablet", "ClientButton"));
   _strategies.push_back(std::make_unique<autoplay::RunnerStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryDoughStrategy>());
 }
 
 void Autoplay::Update(engine::World& world) {
