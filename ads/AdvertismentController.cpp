@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ads/AdShowingHandler.h"
+#include "ads/AdTrace.h"
 #include "core/DebugServiceTagConsts.h"
 #include "engine/Dispatcher.h"
 #include "engine/Log.h"
@@ -79,6 +80,8 @@ void AdvertismentController::SubscribeToProvider() {
   providerConnections_ += p.OnClosed([alive](const std::string& id, AdType type) {
     RunOnMainThread(alive, [id, type](AdvertismentController& self) {
       self.LogAds(id + " on closed: " + Name(type));
+      auto [network, zone] = AdTrace::Split(id);
+      AdTrace::Write("closed", type, network, zone);
       self.onClosed_.Raise(id, type);
     });
   });
@@ -91,12 +94,16 @@ void AdvertismentController::SubscribeToProvider() {
   providerConnections_ += p.OnShowed([alive](const std::string& id, AdType type, const std::string& tag) {
     RunOnMainThread(alive, [id, type, tag](AdvertismentController& self) {
       self.LogAds(id + " on showed: " + Name(type));
+      auto [network, zone] = AdTrace::Split(id);
+      AdTrace::Write("show", type, network, zone);
       self.onShowed_.Raise(id, type, tag);
     });
   });
   providerConnections_ += p.OnFailedShowed([alive](const std::string& id, AdType type) {
     RunOnMainThread(alive, [id, type](AdvertismentController& self) {
       self.LogAds(id + " on failed showed: " + Name(type));
+      auto [network, zone] = AdTrace::Split(id);
+      AdTrace::Write("failed", type, network, zone, "show", true);
       self.onFailedShowed_.Raise(id, type);
     });
   });
@@ -109,6 +116,8 @@ void AdvertismentController::SubscribeToProvider() {
   providerConnections_ += p.OnRewardRecieved([alive](const std::string& id, const std::string& tag) {
     RunOnMainThread(alive, [id, tag](AdvertismentController& self) {
       self.LogAds(id + " reward recieved: " + tag);
+      auto [network, zone] = AdTrace::Split(id);
+      AdTrace::Write("reward", AdType::Rewarded, network, zone, tag, true);
       self.onRewardRecieved_.Raise(id, tag);
     });
   });

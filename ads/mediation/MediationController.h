@@ -53,6 +53,8 @@ class MediationController : public engine::Behaviour, public di::IInitializable,
   bool WaterfallState() const { return _waterfallState; }
   float CacheRepeateTime() const { return _cacheRepeateTime; }
   bool IsTestMode() const { return _isTestMode; }
+  /// Test ads and test devices; off in this system.
+  void SetTestMode(bool on) { _isTestMode = on; }
   bool Initiated() const { return _initiated; }
 
  private:
