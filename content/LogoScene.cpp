@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "core/AndroidBackButton.h"
-#include "di/Container.h"
-#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "kit/Label.h"
@@ -28,7 +26,7 @@
 #include "services/WindowAskForConsent.h"
 #include "services/WindowLogoAnimation.h"
 #include "services/WindowsTermsOfUse.h"
-#include "ui/ILocalizationController.h"
+#include "ui/LocalizationLabel.h"
 
 namespace content {
 
@@ -38,29 +36,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 using KeypadWindow = services::Logo::DefaultScreens::Age::WindowVerifyAge;
-
-// Shows the text of a key in the current language, refreshed on every language change.
-class KeyLabel : public engine::Behaviour {
- public:
-  std::string _key;
-
-  void Inject(di::Container& c) override { _localization = c.TryResolve<ui::ILocalizationController>(); }
-  void OnEnable() override {
-    if (_localization)
-      _change = _localization->OnLocalizationChange().Subscribe([this](const std::string&) { Refresh(); });
-    Refresh();
-  }
-  void OnDisable() override { _change.Disconnect(); }
-
- private:
-  void Refresh() {
-    if (auto* label = gameObject().GetComponent<kit::Label>())
-      label->text = _localization ? _localization->GetText(_key) : _key;
-  }
-
-  ui::ILocalizationController* _localization = nullptr;
-  engine::Connection _change;
-};
 
 GameObject* Child(const std::string& name, Transform* parent, Vector3 pos = {}) {
   auto* go = GameObject::Create(name, parent);
@@ -73,7 +48,9 @@ GameObject* Text(const std::string& name, Transform* parent, Vector3 pos, const 
   auto* label = go->AddComponent<kit::Label>();
   label->alignment = kit::TextAlignment::Center;
   label->fontSize = size;
-  go->AddComponent<KeyLabel>()->_key = key;
+  auto* localized = go->AddComponent<ui::LocalizationLabel>();
+  localized->_labels = {label};
+  localized->_key = key;
   return go;
 }
 

@@ -8,6 +8,7 @@
 #include "physics/Camera.h"
 #include "physics/Collider.h"
 #include "ui/KitUniversalSprite.h"
+#include "ui/LocalizationLabel.h"
 #include "ui/PopupCamera.h"
 #include "ui/PopupCloseButton.h"
 #include "ui/PopupManager.h"
@@ -91,7 +92,10 @@ engine::GameObject* BuildFullscreenPopup(engine::Transform* parent) {
   screen->_sprites.emplace_back(icon->AddComponent<kit::Sprite>());
   auto* title = Child("Title", &panel->transform(), {0, 3, 0});
   auto* label = title->AddComponent<kit::Label>();
-  label->text = "";
+  label->alignment = kit::TextAlignment::Center;
+  auto* localized = title->AddComponent<ui::LocalizationLabel>();
+  localized->_labels = {label};
+  localized->_key = kGenericPopupTitleKey;
   screen->_labels.emplace_back(label);
 
   screen->_closeButton = MakePopupCloseButton(&root->transform());

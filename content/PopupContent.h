@@ -11,8 +11,10 @@ namespace content {
 inline constexpr const char* kPopupsCameraPath = "Popups/PopupsCamera";
 /// A plain window popup: a window that slides in, with a close button on it.
 inline constexpr const char* kGenericWindowPopupPath = "Popups/Generic/WindowPopup";
-/// A plain full-screen popup: a background, a growing panel, a sprite, a label and a close button.
+/// A plain full-screen popup: a background, a growing panel, a sprite, a title and a close button.
 inline constexpr const char* kGenericFullscreenPopupPath = "Popups/Generic/FullscreenPopup";
+/// The text key of the plain full-screen popup's title.
+inline constexpr const char* kGenericPopupTitleKey = "Common.AppName";
 
 /// Registers the three templates above.
 void RegisterPopupContent();

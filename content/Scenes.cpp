@@ -6,6 +6,7 @@
 #include "content/LogoScene.h"
 #include "content/PopupContent.h"
 #include "content/SoundContent.h"
+#include "content/TemplateScene.h"
 #include "core/LevelId.h"
 #include "engine/World.h"
 
@@ -25,6 +26,8 @@ void RegisterContent(engine::World& world) {
   world.RegisterScene("Factory", BuildFactoryScene);
   world.RegisterScene("Runner", placeholder(core::LevelId::Runner));
   world.RegisterScene("City", placeholder(core::LevelId::City));
+  // Past the levels: the game never opens it.
+  world.RegisterScene(kTemplateSceneName, BuildTemplateScene);
 }
 
 }  // namespace content

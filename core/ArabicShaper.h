@@ -4,8 +4,8 @@
 namespace core {
 
 /// Turns Arabic letters into their joined presentation forms (isolated, initial, medial,
-/// final, and the lam-alef ligatures) for labels that draw characters one by one.
-/// Diacritics are dropped; digits are left as they are.
+/// final, and the lam-alef ligatures), in logical order, for labels that draw characters
+/// one by one. Diacritics are dropped first; digits are left as they are.
 class ArabicShaper {
  public:
   static std::u32string Shape(const std::u32string& text);

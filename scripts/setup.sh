@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs; does nothing when they are all there.
 set -euo pipefail
 packages=(cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev zlib1g-dev libssl-dev)
+          nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev zlib1g-dev libssl-dev
+          libfribidi-dev libicu-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

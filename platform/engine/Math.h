@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -73,6 +74,16 @@ struct Color {
   static constexpr Color clear() { return {0, 0, 0, 0}; }
   static Color Lerp(Color x, Color y, float t) {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+  }
+};
+
+/// A colour of four bytes, as templates store colours; converts to the float colour.
+struct Color32 {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  constexpr bool operator==(const Color32&) const = default;
+  constexpr operator Color() const {  // NOLINT: wherever a colour is set
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            static_cast<float>(a) / 255.0f};
   }
 };
 

@@ -65,7 +65,7 @@ std::string Label::displayedText() const {
     shown.append(plain, i, j - i);
     i = j;
   }
-  return isRightToLeftText ? TextMetrics::ReverseLines(shown) : shown;
+  return shown;
 }
 
 }  // namespace kit

@@ -37,7 +37,8 @@ class Label : public engine::Behaviour {
   std::string font;
   engine::Color color = engine::Color::white();
   TextAlignment alignment = TextAlignment::TopLeft;
-  /// Drawn right to left; the size does not change.
+  /// Reads right to left. The text is drawn in the order given: right-to-left text comes
+  /// already laid out from left to right, so the flag changes neither order nor size.
   bool isRightToLeftText = false;
   /// Glyphs drawn from the start; the rest is hidden but still measured.
   int maxVisibleCharacters = 99999;
@@ -60,8 +61,7 @@ class Label : public engine::Behaviour {
   engine::Vector2 renderedSize() const { return {renderedWidth(), renderedHeight()}; }
   /// Glyphs of the text without markup (an inline sprite counts as one).
   int characterCount() const;
-  /// What a reader sees: markup removed, cut at `maxVisibleCharacters`, each line
-  /// reversed when right to left.
+  /// What a reader sees, from left to right: markup removed, cut at `maxVisibleCharacters`.
   std::string displayedText() const;
 };
 

@@ -72,19 +72,4 @@ std::string TextMetrics::StripMarkup(std::string_view text) {
   return out;
 }
 
-std::string TextMetrics::ReverseLines(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  size_t start = 0;
-  while (true) {
-    size_t nl = text.find('\n', start);
-    auto cps = CodePoints(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
-    for (auto it = cps.rbegin(); it != cps.rend(); ++it) out += *it;
-    if (nl == std::string_view::npos) break;
-    out += '\n';
-    start = nl + 1;
-  }
-  return out;
-}
-
 }  // namespace kit

@@ -25,8 +25,6 @@ struct TextMetrics {
   /// The text as drawn: markup tags removed, an inline `<sprite ...>` kept as one glyph
   /// (U+FFFC). A '<' that opens no complete tag is literal text.
   static std::string StripMarkup(std::string_view text);
-  /// Code points of each line in reverse order (right-to-left display order).
-  static std::string ReverseLines(std::string_view text);
 };
 
 }  // namespace kit

@@ -18,7 +18,9 @@ class Camera : public Behaviour {
   Camera();
   ~Camera() override;
 
-  float orthographicSize = 5;  ///< half the view height in world units
+  float orthographicSize = 5;  ///< half the view height in world units at zoom 1
+  /// The toolkit's zoom: the camera shows its size divided by this factor (2 shows half as much).
+  float zoomFactor = 1;
   float depth = 0;             ///< cameras draw, and are hit-tested, from high depth down
   uint32_t cullingMask = 0xffffffffu;
   float nearClipPlane = 0.3f;
@@ -29,8 +31,8 @@ class Camera : public Behaviour {
   Rect pixelRect() const;
   /// Width over height of the pixel rect.
   float aspect() const;
-  float halfHeight() const { return orthographicSize; }
-  float halfWidth() const { return orthographicSize * aspect(); }
+  float halfHeight() const { return zoomFactor > 0 ? orthographicSize / zoomFactor : orthographicSize; }
+  float halfWidth() const { return halfHeight() * aspect(); }
   /// The world rectangle it shows (for an unrotated camera), origin at its bottom left.
   Rect visibleWorldRect() const;
   bool Sees(int layer) const;

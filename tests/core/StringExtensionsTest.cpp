@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unicode/ushape.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +12,7 @@
 #include "core/Base64.h"
 #include "core/ListExtensions.h"
 #include "core/StringExtensions.h"
+#include "engine/Resources.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -58,10 +63,42 @@ std::string U8(const std::u32string& s) { return core::Utf32ToUtf8(s); }
 TEST(StringExtensionsTest, ShaperJoinsLettersAndDropsDiacritics) {
   // "باب" (door): initial beh, final alef, isolated beh (alef does not join forward).
   EXPECT_EQ(core::ArabicShaper::Shape(U"\u0628\u0627\u0628"), U"\uFE91\uFE8E\uFE8F");
-  // "سلام" with a fatha: seen initial, lam-alef final ligature, meem isolated.
+  // "سلام" with a fatha: seen initial, lam-alef final ligature, meem isolated; the
+  // diacritic goes first, so it does not keep lam and alef apart.
   EXPECT_EQ(core::ArabicShaper::Shape(U"\u0633\u064E\u0644\u0627\u0645"), U"\uFEB3\uFEFC\uFEE1");
-  // Medial form between two joining letters; digits and Latin untouched.
+  // Medial form between two joining letters; Western digits and Latin untouched.
   EXPECT_EQ(core::ArabicShaper::Shape(U"\u0628\u0628\u0628 12 ab"), U"\uFE91\uFE92\uFE90 12 ab");
+  // Isolated lam-alef with hamza below, and no filler left where the alef stood.
+  EXPECT_EQ(core::ArabicShaper::Shape(U"\u0644\u0625 \u0644\u0623"), U"\uFEF9 \uFEF7");
+  EXPECT_EQ(core::ArabicShaper::Shape(U""), U"");
+}
+
+// ICU's shaping, in logical order, ligatures shrinking the text: an independent reading.
+std::u32string IcuShape(const std::u32string& text) {
+  std::u16string in;
+  for (char32_t c : text)
+    if (!((c >= 0x064B && c <= 0x065F) || c == 0x0670)) in += static_cast<char16_t>(c);
+  std::u16string out(in.size() + 1, u'\0');
+  UErrorCode error = U_ZERO_ERROR;
+  const int32_t n = u_shapeArabic(in.data(), static_cast<int32_t>(in.size()), out.data(),
+                                  static_cast<int32_t>(out.size()),
+                                  U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL | U_SHAPE_LENGTH_GROW_SHRINK,
+                                  &error);
+  EXPECT_TRUE(U_SUCCESS(error)) << u_errorName(error);
+  return std::u32string(out.begin(), out.begin() + std::max(n, 0));
+}
+
+TEST(StringExtensionsTest, EveryShippedArabicTextShapesAsIcuShapesIt) {
+  std::optional<nlohmann::json> ar = engine::Resources::LoadJson("Localization/Text/ar");
+  ASSERT_TRUE(ar);
+  ASSERT_FALSE((*ar)["TextValues"].empty());
+  for (const auto& [key, value] : (*ar)["TextValues"].items()) {
+    SCOPED_TRACE(key);
+    const std::u32string text = core::Utf8ToUtf32(value.get<std::string>());
+    const std::u32string shaped = core::ArabicShaper::Shape(text);
+    EXPECT_EQ(shaped, IcuShape(text));
+    for (char32_t c : shaped) EXPECT_FALSE(c >= 0x0621 && c <= 0x064A && c != 0x0640) << "a letter left unshaped";
+  }
 }
 
 TEST(StringExtensionsTest, FixArabicStringOnMixedText) {

@@ -17,6 +17,7 @@
 #include "engine/Template.h"
 #include "sdk/DeviceLocale.h"
 #include "support/WorldFixture.h"
+#include "RecordingDebugService.h"
 #include "ui/GoogleSheetsLocalizationController.h"
 #include "ui/LocalizationInstaller.h"
 
@@ -24,31 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct LoggedLine {
-  std::string text;
-  std::optional<engine::Color> color;
-};
-
-class RecordingDebugService : public core::IDebugService {
- public:
-  engine::Sink<const std::string&> OnRawLog() override { return engine::Sink<const std::string&>(raw_); }
-  engine::Sink<const std::string&> OnLog() override { return engine::Sink<const std::string&>(log_); }
-  void Log(std::string_view message) override { lines.push_back({std::string(message), std::nullopt}); }
-  void Log(std::string_view message, engine::Color color) override { lines.push_back({std::string(message), color}); }
-  void Log(std::string_view tag, std::string_view message) override {
-    lines.push_back({std::string(tag) + ": " + std::string(message), std::nullopt});
-  }
-  void Log(std::string_view tag, std::string_view message, engine::Color color) override {
-    lines.push_back({std::string(tag) + ": " + std::string(message), color});
-  }
-  void Initialize() override {}
-  void Dispose() override {}
-
-  std::vector<LoggedLine> lines;
-
- private:
-  engine::Event<const std::string&> raw_, log_;
-};
+using testing_support::RecordingDebugService;
 
 class LocalizationControllerTest : public testing_support::WorldFixture {
  protected:

@@ -45,15 +45,17 @@ TEST_F(LabelTest, FontSizeScalesBothAxes) {
   EXPECT_FLOAT_EQ(label->renderedHeight(), 4);
 }
 
-TEST_F(LabelTest, RightToLeftKeepsTheSizeAndReversesEachLine) {
+// Right-to-left text reaches the label already laid out from left to right: turning it
+// again would show every Arabic line backwards.
+TEST_F(LabelTest, RightToLeftKeepsTheSizeAndTheOrderGiven) {
   label->text = "<b>abc</b>\nde";
   engine::Vector2 ltr = label->renderedSize();
   label->isRightToLeftText = true;
   EXPECT_EQ(label->renderedSize(), ltr);
-  EXPECT_EQ(label->displayedText(), "cba\ned");
+  EXPECT_EQ(label->displayedText(), "abc\nde");
 
-  label->text = "\xD8\xB3\xD9\x84";  // two-byte letters stay whole when reversed
-  EXPECT_EQ(label->displayedText(), "\xD9\x84\xD8\xB3");
+  label->text = "\xD8\xB3\xD9\x84";
+  EXPECT_EQ(label->displayedText(), "\xD8\xB3\xD9\x84");
 }
 
 TEST_F(LabelTest, MaxVisibleCharactersHidesTheRestButKeepsTheSize) {

@@ -73,6 +73,16 @@ TEST_F(CameraTest, ViewportRectLimitsThePixelRect) {
   EXPECT_TRUE(Approximately(cam->ScreenToWorldPoint({500, 0, 10}), {-5, -5, 0}));
 }
 
+TEST_F(CameraTest, ZoomShowsTheSizeDividedByTheFactor) {
+  Settings::Get().screenWidth = 1000;
+  Settings::Get().screenHeight = 500;
+  Camera* cam = MakeCamera({0, 0, -10}, 4);
+  cam->zoomFactor = 2;
+  EXPECT_FLOAT_EQ(cam->halfHeight(), 2);
+  EXPECT_EQ(cam->visibleWorldRect(), (Rect{-4, -2, 8, 4}));
+  EXPECT_TRUE(Approximately(cam->ScreenToWorldPoint({1000, 500, 10}), {4, 2, 0}));
+}
+
 TEST_F(CameraTest, MainIsTheTaggedEnabledCameraAndAllAreSortedByDepth) {
   Camera* a = MakeCamera({}, 5);
   Camera* ui = MakeCamera({}, 5);

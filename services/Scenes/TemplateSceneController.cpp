@@ -1,0 +1,9 @@
+#include "services/Scenes/TemplateSceneController.h"
+
+#include "engine/Log.h"
+
+namespace services::Scenes {
+
+void TemplateSceneController::BackButtonAction() { engine::Log::Info(BackButtonMessage); }
+
+}  // namespace services::Scenes
