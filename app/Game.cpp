@@ -10,6 +10,8 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "net/Web.h"
+#include "plexa/Consts.h"
 #include "sdk/DeviceLocale.h"
 
 namespace app {
@@ -28,6 +30,7 @@ void ApplyDevice(const Options& o) {
   }
   if (!o.dataDir.empty()) s.persistentDataPath = o.dataDir;
   if (!o.resourcesDir.empty()) s.resourceRoots = {o.resourcesDir};
+  if (!o.plexaUrl.empty()) net::Urls::Set(plexa::Consts::RootUrlSettingName, o.plexaUrl);
   if (!o.language.empty()) {
     if (!sdk::DeviceLocale::Set(o.language)) engine::Log::Error("--language \"" + o.language + "\" is not a language code");
   }

@@ -3,6 +3,7 @@
 #include "ads/AdvertismentController.h"
 #include "ads/AdvertismentInstaller.h"
 #include "ads/WithOutConsent.h"
+#include "app/PlexaInstaller.h"
 #include "content/LoadscreenContent.h"
 #include "content/PopupContent.h"
 #include "core/AppTimeCounterService.h"
@@ -27,8 +28,6 @@
 #include "factory/FormsConfigHolder.h"
 #include "factory/PatternsConfigHolder.h"
 #include "factory/StrewsConfigHolder.h"
-#include "plexa/MonetizationInstaller.h"
-#include "plexa/PlexaDataHolder.h"
 #include "services/AnalyticsInstaller.h"
 #include "services/AnalyticsSdkService.h"
 #include "ui/AndroidSystemDialogService.h"
@@ -80,9 +79,7 @@ void GlobalInstaller::InstallLocalization(di::Container& c) {
 
 void GlobalInstaller::InstallAdvertisment(di::Container& c) {
   ads::AdvertismentInstaller<ads::AdvertismentController, ads::WithOutConsent>::Install(c);
-  // Of the services SDK's bindings, the data holder and the monetisation type exist so far.
-  c.Bind<plexa::PlexaDataHolder>().AsSingle();
-  plexa::MonetizationInstaller::Install(c);
+  PlexaInstaller::Install(c, _nativeAdsView);
 }
 
 void GlobalInstaller::InstallAnalytics(di::Container& c) {

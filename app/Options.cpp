@@ -1,7 +1,9 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -25,12 +27,21 @@ bool ParseNumber(const std::string& text, T& out) {
   }
 }
 
+// "http://" or "https://" (any case) and something after it.
+bool IsWebUrl(const std::string& text) {
+  auto lower = text;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view scheme : {"http://", "https://"})
+    if (lower.size() > scheme.size() && lower.compare(0, scheme.size(), scheme) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string UsageText() {
   return "usage: candy-factory [--frames N | --seconds S] [--seed N] [--data-dir DIR] [--resources DIR]\n"
          "                     [--debug-build] [--platform android|ios|editor] [--language CODE]\n"
-         "                     [--realtime] [--trace] [--autoplay]\n";
+         "                     [--realtime] [--trace] [--autoplay] [--plexa-url URL]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -104,6 +115,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.trace = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--plexa-url") {
+      if (!value(v)) return std::nullopt;
+      if (!IsWebUrl(v)) {
+        error = "--plexa-url needs an http or https address, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.plexaUrl = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {

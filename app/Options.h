@@ -20,6 +20,7 @@ struct Options {
   bool realtime = false;
   bool trace = false;
   bool autoplay = false;
+  std::string plexaUrl;  // empty: no services server is known
   bool help = false;
 };
 

@@ -7,7 +7,8 @@ namespace {
 TEST(OptionsTest, ReadsEveryOption) {
   std::string error;
   auto o = app::ParseOptions({"--seconds", "2.5", "--seed", "7", "--data-dir", "/tmp/d", "--resources", "/tmp/r",
-                              "--debug-build", "--platform", "ios", "--language", "ar", "--realtime", "--trace", "--autoplay"},
+                              "--debug-build", "--platform", "ios", "--language", "ar", "--realtime", "--trace", "--autoplay",
+                              "--plexa-url", "https://{server}.example.org"},
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(*o->seconds, 2.5);
@@ -18,12 +19,15 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_TRUE(o->debugBuild && o->realtime && o->trace && o->autoplay);
   EXPECT_EQ(o->platform, "ios");
   EXPECT_EQ(o->language, "ar");
+  EXPECT_EQ(o->plexaUrl, "https://{server}.example.org");
 }
 
 TEST(OptionsTest, BadInputIsRefusedWithAReason) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"},         {"--frames", "ten"}, {"--frames", "-1"},        {"--seconds", "nan"},
       {"--platform", "pc"}, {"--bogus"},         {"--frames", "1", "--seconds", "1"}, {"--seed", "1.5"},
+      {"--plexa-url", "ftp://example.org"}, {"--plexa-url", "file:///etc"}, {"--plexa-url", "example.org"},
+      {"--plexa-url", "http://"},
   };
   for (const auto& args : bad) {
     std::string error;
