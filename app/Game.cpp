@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "net/Web.h"
 #include "plexa/Consts.h"
+#include "sdk/AdNetworkKit.h"
 #include "sdk/DeviceLocale.h"
 
 namespace app {
@@ -42,6 +43,9 @@ int RunGame(const Options& o) {
   engine::Log::SetTracing(o.trace);
   engine::World world(engine::WorldOptions{o.seed, 1.0 / 60.0});
   ApplyDevice(o);
+  // The ad networks answer on game time, at the end of the frame: same seed, same trace.
+  sdk::RunAdNetworksOnGameClock(world, o.seed);
+  if (o.debugBuild) sdk::LoadAdNetworkSettings(engine::Application::persistentDataPath() / "AdNetworks.json");
 
   content::RegisterContent(world);
   world.BuildProjectContainer([](di::Container& c) { InstallProject(c); });

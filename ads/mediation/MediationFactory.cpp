@@ -9,6 +9,7 @@
 #include "ads/mediation/admob/AdMobAdapter.h"
 #include "ads/mediation/admob/AdMobAdapterVersionHolder.h"
 #include "engine/Math.h"
+#include "plexa/PlexaController.h"
 #include "plexa/PlexaEnum.h"
 
 namespace ads::mediation {
@@ -19,12 +20,14 @@ void MediationFactory::Inject(di::Container& c) {
   _diContainer = &c;
   _debugService = &c.Resolve<core::IDebugService>();
   _plexaDataHolder = &c.Resolve<plexa::PlexaDataHolder>();
+  if (auto* plexaController = c.TryResolve<plexa::PlexaController>()) _adaptersParent = &plexaController->gameObject();
   // The networks this library brings; libraries above it register their own.
   admob::AdMobAdapter::Register();
 }
 
 engine::Transform* MediationFactory::AdaptersParent() {
-  // Adapters live for the whole run under one persistent object of the services SDK.
+  // Adapters live for the whole run under the services SDK's object; without one (tests that
+  // bind no services SDK) under a persistent object of their own.
   if (!_adaptersParent) {
     auto* go = engine::GameObject::Create("MediationAdapters");
     engine::DontDestroyOnLoad(go);
