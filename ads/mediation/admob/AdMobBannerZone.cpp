@@ -30,6 +30,7 @@ void AdMobBannerZone::Load() {
   auto held = std::make_shared<Held>(BannerView::Create(ZoneData().ZoneId, _adSize,
                                                         AdMobAdapter::GetBannerPosition(MediationSettings::BannerPosition)));
   std::weak_ptr<AdMobBannerZone> self = std::static_pointer_cast<AdMobBannerZone>(shared_from_this());
+  live_.Keep(held);
   std::weak_ptr<Held> own = held;
   held->Add(held->ad->OnAdLoaded.Subscribe([self, own] {
     auto z = self.lock();
@@ -65,7 +66,7 @@ void AdMobBannerZone::Load() {
 }
 
 void AdMobBannerZone::DisposeHeld(const std::shared_ptr<Held>& held) {
-  held->Cut();
+  live_.Drop(held);
   held->ad->Destroy();
   ClearIfHeld(_cachedBanner, held);
 }
@@ -73,7 +74,7 @@ void AdMobBannerZone::DisposeHeld(const std::shared_ptr<Held>& held) {
 void AdMobBannerZone::Dispose() {
   _isLoaded = false;
   if (auto held = _cachedBanner.exchange(nullptr)) {
-    held->Cut();
+    live_.Drop(held);
     held->ad->Destroy();
   }
 }
@@ -91,7 +92,7 @@ void AdMobBannerZone::Hide() {
   auto held = _showedBanner.exchange(nullptr);
   if (!held) return;
   held->ad->Hide();
-  held->Cut();
+  live_.Drop(held);
   held->ad->Destroy();
 }
 

@@ -34,6 +34,7 @@ class AdMobBannerZone : public AbstractAdsZone<AdMobAdapter>, public IBannerZone
 
   const sdk::admob::AdSize _adSize;
   std::atomic<std::shared_ptr<Held>> _cachedBanner;
+  LiveAds<sdk::admob::BannerView> live_;
   std::atomic<std::shared_ptr<Held>> _showedBanner;
   std::atomic<bool> _isLoaded{false};
 };

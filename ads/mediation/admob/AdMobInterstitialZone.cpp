@@ -20,6 +20,7 @@ void AdMobInterstitialZone::Load() {
   }
   auto held = std::make_shared<Held>(InterstitialAd::Create(ZoneData().ZoneId));
   std::weak_ptr<AdMobInterstitialZone> self = std::static_pointer_cast<AdMobInterstitialZone>(shared_from_this());
+  live_.Keep(held);
   std::weak_ptr<Held> own = held;
   held->Add(held->ad->OnAdLoaded.Subscribe([self] {
     auto z = self.lock();
@@ -54,14 +55,14 @@ void AdMobInterstitialZone::Load() {
 }
 
 void AdMobInterstitialZone::DisposeHeld(const std::shared_ptr<Held>& held) {
-  held->Cut();
+  live_.Drop(held);
   held->ad->Destroy();
   ClearIfHeld(_interstitial, held);
 }
 
 void AdMobInterstitialZone::Dispose() {
   if (auto held = _interstitial.exchange(nullptr)) {
-    held->Cut();
+    live_.Drop(held);
     held->ad->Destroy();
   }
 }

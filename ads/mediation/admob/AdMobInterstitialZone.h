@@ -30,6 +30,7 @@ class AdMobInterstitialZone : public AbstractAdsZone<AdMobAdapter>, public IInte
   void DisposeHeld(const std::shared_ptr<Held>& held);
 
   std::atomic<std::shared_ptr<Held>> _interstitial;
+  LiveAds<sdk::admob::InterstitialAd> live_;
 };
 
 }  // namespace ads::mediation::admob

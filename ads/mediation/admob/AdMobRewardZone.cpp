@@ -21,10 +21,11 @@ void AdMobRewardZone::Load() {
   }
   // The earlier object loses its handlers, unless it is on screen: its reward and close are
   // still owed to the player.
-  if (auto old = _rewardedAd.load(); old && !old->showing) old->Cut();
+  if (auto old = _rewardedAd.load(); old && !old->showing) live_.Drop(old);
 
   auto held = std::make_shared<Held>(RewardedAd::Create(ZoneData().ZoneId));
   std::weak_ptr<AdMobRewardZone> self = std::static_pointer_cast<AdMobRewardZone>(shared_from_this());
+  live_.Keep(held);
   std::weak_ptr<Held> own = held;
   held->Add(held->ad->OnAdLoaded.Subscribe([self] {
     auto z = self.lock();
@@ -54,7 +55,7 @@ void AdMobRewardZone::Load() {
     auto h = own.lock();
     if (!z || !h) return;
     h->showing = false;
-    if (z->_rewardedAd.load() != h) h->Cut();  // replaced while on screen: done with it now
+    if (z->_rewardedAd.load() != h) z->live_.Drop(h);  // replaced while on screen: done with it now
     z->_adapter->Closed(&z->ZoneData(), AdType::Rewarded);
   }));
   _rewardedAd.store(held);

@@ -27,6 +27,7 @@ class AdMobRewardZone : public AbstractAdsZone<AdMobAdapter>, public IRewardZone
  private:
   using Held = HeldAd<sdk::admob::RewardedAd>;
   std::atomic<std::shared_ptr<Held>> _rewardedAd;
+  LiveAds<sdk::admob::RewardedAd> live_;
 };
 
 }  // namespace ads::mediation::admob

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "engine/Event.h"
 
@@ -32,6 +33,37 @@ struct HeldAd {
  private:
   std::mutex mutex_;
   engine::Connections connections_;
+};
+
+/// The zone's objects whose handlers are still on: the zone keeps them alive (their
+/// handlers hold them weakly) and cuts whatever is left when it goes.
+template <class Ad>
+class LiveAds {
+ public:
+  LiveAds() = default;
+  LiveAds(const LiveAds&) = delete;
+  LiveAds& operator=(const LiveAds&) = delete;
+  ~LiveAds() {
+    for (auto& held : Take()) held->Cut();
+  }
+  void Keep(std::shared_ptr<HeldAd<Ad>> held) {
+    std::lock_guard lock(mutex_);
+    list_.push_back(std::move(held));
+  }
+  /// Cuts its handlers and lets it go.
+  void Drop(const std::shared_ptr<HeldAd<Ad>>& held) {
+    held->Cut();
+    std::lock_guard lock(mutex_);
+    std::erase(list_, held);
+  }
+
+ private:
+  std::vector<std::shared_ptr<HeldAd<Ad>>> Take() {
+    std::lock_guard lock(mutex_);
+    return std::move(list_);
+  }
+  std::mutex mutex_;
+  std::vector<std::shared_ptr<HeldAd<Ad>>> list_;
 };
 
 /// Clears the slot only if it still holds this object.
