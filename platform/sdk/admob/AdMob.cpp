@@ -31,6 +31,29 @@ void AnswerLoad(const std::string& unit, Fill fill, Fail fail) {
   }
 }
 
+// A full-screen ad's load: marks it loaded and tells its listeners, unless it was destroyed.
+template <class Ad>
+void LoadFullScreen(const std::shared_ptr<Ad>& self, const std::string& unit, std::mutex& mutex, bool& loaded,
+                    const bool& destroyed) {
+  AnswerLoad(
+      unit,
+      [self, &mutex, &loaded, &destroyed] {
+        {
+          std::lock_guard lock(mutex);
+          if (destroyed) return;
+          loaded = true;
+        }
+        self->OnAdLoaded.Raise();
+      },
+      [self, &mutex, &destroyed](const AdError& error) {
+        {
+          std::lock_guard lock(mutex);
+          if (destroyed) return;
+        }
+        self->OnAdFailedToLoad.Raise(error);
+      });
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- MobileAds
@@ -144,20 +167,7 @@ std::shared_ptr<InterstitialAd> InterstitialAd::Create(std::string adUnitId) {
 
 void InterstitialAd::LoadAd(const AdRequest&) {
   MobileAds::Kit().Record("InterstitialAd.LoadAd " + adUnitId_);
-  auto self = shared_from_this();
-  AnswerLoad(
-      adUnitId_,
-      [self] {
-        {
-          std::lock_guard lock(self->mutex_);
-          if (self->destroyed_) return;
-          self->loaded_ = true;
-        }
-        self->OnAdLoaded.Raise();
-      },
-      [self](const AdError& error) {
-        if (!self->destroyed()) self->OnAdFailedToLoad.Raise(error);
-      });
+  LoadFullScreen(shared_from_this(), adUnitId_, mutex_, loaded_, destroyed_);
 }
 
 bool InterstitialAd::IsLoaded() const {
@@ -203,18 +213,7 @@ std::shared_ptr<RewardedAd> RewardedAd::Create(std::string adUnitId) {
 
 void RewardedAd::LoadAd(const AdRequest&) {
   MobileAds::Kit().Record("RewardedAd.LoadAd " + adUnitId_);
-  auto self = shared_from_this();
-  AnswerLoad(
-      adUnitId_,
-      [self] {
-        {
-          std::lock_guard lock(self->mutex_);
-          if (self->destroyed_) return;
-          self->loaded_ = true;
-        }
-        self->OnAdLoaded.Raise();
-      },
-      [self](const AdError& error) { self->OnAdFailedToLoad.Raise(error); });
+  LoadFullScreen(shared_from_this(), adUnitId_, mutex_, loaded_, destroyed_);
 }
 
 bool RewardedAd::IsLoaded() const {
