@@ -27,14 +27,35 @@ void AdvertismentController::Inject(di::Container& c) {
   _contentService = &c.Resolve<core::IContentService>();
   _adBehavior = c.TryResolve<IAdBehavior>();
   _askForConsent = &c.Resolve<IAskForConsent>();
+  _coppa = c.TryResolve<core::COPPA>();
 }
 
 void AdvertismentController::Initialize() {
   // The main-thread dispatcher is the engine's and always exists.
   SubscribeToProvider();
-  // The start gate on age and consent applies to a provider kind this system does not have,
-  // so the facade starts at once.
-  Init();
+  if (!StartGateApplies || !_coppa) {
+    Init();
+    return;
+  }
+  if (_coppa->AgeExists()) {
+    StartAfterAge();
+    return;
+  }
+  gateConnection_ = _coppa->OnAgeUpdate().Subscribe([this] {
+    gateConnection_.Disconnect();
+    StartAfterAge();
+  });
+}
+
+void AdvertismentController::StartAfterAge() {
+  if (_askForConsent->ConsentExists()) {
+    Init();
+    return;
+  }
+  gateConnection_ = _askForConsent->OnConsentAnswer().Subscribe([this](bool) {
+    gateConnection_.Disconnect();
+    Init();
+  });
 }
 
 void AdvertismentController::Dispose() { providerConnections_.Clear(); }
