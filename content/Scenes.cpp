@@ -2,11 +2,13 @@
 
 #include "content/EmptyScenes.h"
 #include "content/FactoryScene.h"
+#include "content/FactoryTemplates.h"
 #include "content/LoadscreenContent.h"
 #include "content/LogoScene.h"
 #include "content/PopupContent.h"
 #include "content/SoundContent.h"
 #include "content/TemplateScene.h"
+#include "content/TutorialContent.h"
 #include "core/LevelId.h"
 #include "engine/World.h"
 
@@ -16,6 +18,8 @@ void RegisterContent(engine::World& world) {
   RegisterLoadscreenContent();
   RegisterPopupContent();
   RegisterSoundContent();
+  RegisterTutorialContent();
+  RegisterFactoryTemplates();
 
   // Build order follows the level ids: Logo 0, MainMenu 1, Factory 2, Runner 3, City 10.
   auto placeholder = [](core::LevelId level) {

@@ -1,5 +1,6 @@
 #include "factory/FactoryGamePhaseBehavior.h"
 
+#include "factory/CharacterTobbin.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanelController.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
@@ -58,7 +59,7 @@ engine::Routine FactoryGamePhaseBehavior::ExitRoutine() {
 }
 
 void FactoryGamePhaseBehavior::HideGuide() {
-  // The guide character (CharacterTobbin) is hidden here once the scene has one.
+  if (auto* guide = CharacterTobbin::Instance()) guide->Hide();
 }
 
 void FactoryGamePhaseBehavior::ShowPanel() {
