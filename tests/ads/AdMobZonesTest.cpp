@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <string>
@@ -14,6 +15,13 @@
 #include "ads/mediation/admob/AdMobRewardZone.h"
 #include "core/DeviceInfo.h"
 #include "engine/Application.h"
+#include "ads/ButtonShowAds.h"
+#include "audio/AudioMixer.h"
+#include "kit/UIInput.h"
+#include "kit/UIItem.h"
+#include "physics/Camera.h"
+#include "physics/Collider.h"
+#include "physics/InputDriver.h"
 #include "sdk/FullScreenAdScreen.h"
 #include "sdk/admob/MobileAds.h"
 
@@ -179,6 +187,57 @@ TEST_F(AdMobZonesTest, EmptyZoneIdsAnswerNothingAndTestModePutsTheSimulatorFirst
   EXPECT_EQ(Adapter().CreateAdRequest().TestDevices(),
             (std::vector<std::string>{"SIMULATOR", "0123456789ABCDEF0123456789ABCDEF"}));
   admob::AdMobAdapter::TestDevices().clear();
+}
+
+engine::GameObject* FindActive(engine::World& w, const std::string& name) {
+  for (auto* go : w.AllObjects())
+    if (go->alive() && go->activeInHierarchy() && go->name == name) return go;
+  return nullptr;
+}
+
+// The player's road: a show-ads button, the ad's own screen, its close button; the sound is
+// off exactly while the ad is up.
+TEST_F(AdMobZonesTest, AShowAdsButtonShowsAnInterstitialOnItsOwnScreenUntilItsCloseButton) {
+  kit().SetUnitAnswer("i", UnitAnswer::Fill);
+  auto s = kit().Settings();
+  s.adSeconds = 2;
+  kit().SetSettings(s);
+  Start({AdTypeData(AdType::Interstitial, {{MediationNetwork::AdMob, "i"}})});
+  world->RegisterScene("Factory", [](engine::SceneBuilder&) {
+    auto* cam = engine::GameObject::Create("Camera");
+    cam->transform().SetLocalPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>();
+    auto* button = engine::GameObject::Create("ShowAds");
+    button->AddComponent<engine::BoxCollider>();
+    button->AddComponent<kit::UIItem>();
+    button->AddComponent<ads::ButtonShowAds>();
+  });
+  world->LoadScene("Factory");
+  Step(2);
+  ASSERT_TRUE(engine::Tap(*world, *FindActive(*world, "ShowAds")));
+  Settle();
+  EXPECT_NE(sdk::FullScreenAdScreen::Current(), nullptr);
+  EXPECT_EQ(engine::AudioListener::volume(), 0.0f);
+  EXPECT_EQ(FindActive(*world, "AdCloseButton"), nullptr);
+  // A tap on the game under the ad reaches the ad's blocker, not the button.
+  auto* showAds = FindActive(*world, "ShowAds");
+  auto point = engine::ScreenPointOf(*showAds);
+  ASSERT_TRUE(point.has_value());
+  EXPECT_EQ(kit::UIInput::HitTest(*point).item, nullptr);
+  Advance(2.1);
+  auto* close = FindActive(*world, "AdCloseButton");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(engine::Tap(*world, *close));
+  Settle();
+  EXPECT_EQ(sdk::FullScreenAdScreen::Current(), nullptr);
+  EXPECT_EQ(engine::AudioListener::volume(), 1.0f);
+  std::vector<std::string> sound;
+  for (const auto& l : engine::Log::Lines("sound"))
+    if (l.text.rfind("listener", 0) == 0) sound.push_back(l.text);
+  EXPECT_EQ(sound, (std::vector<std::string>{"listener 0.00", "listener 1.00"}));
+  const auto lines = AdLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "show Interstitial AdMob i"), lines.end());
+  EXPECT_EQ(lines.back(), "closed Interstitial AdMob i");
 }
 
 // Answers, shows and closes on the network's own thread while the main loop asks and shows:
