@@ -37,9 +37,7 @@ namespace admob = ads::mediation::admob;
 class AdMobZonesTest : public testing_support::MediationFixture {
  protected:
   void Start(std::vector<plexa::MediationAdTypeData> types) {
-    Build();
-    coppa->SetAge(7);
-    holder->SetMediationData(AdMobData(std::move(types)));
+    StartWith(std::move(types));
     Settle();
   }
   admob::AdMobAdapter& Adapter() {

@@ -100,6 +100,14 @@ class MediationFixture : public WorldFixture {
     holder->SetAppInfoData(info);
   }
 
+  /// Builds, stores an age and hands over this mediation data: the mediation starts at once.
+  void StartWith(std::vector<plexa::MediationAdTypeData> types) {
+    Build();
+    coppa->SetAge(7);
+    holder->SetMediationData(AdMobData(std::move(types)));
+    ASSERT_TRUE(controller->Initiated());
+  }
+
   /// Runs frames until the network's thread and the main-thread queue are both quiet.
   void Settle(int frames = 3) {
     for (int i = 0; i < frames; ++i) {

@@ -21,12 +21,6 @@ using testing_support::AdTypeData;
 
 class MediationTest : public testing_support::MediationFixture {
  protected:
-  void StartWith(std::vector<plexa::MediationAdTypeData> types) {
-    Build();
-    coppa->SetAge(7);
-    holder->SetMediationData(AdMobData(std::move(types)));
-    ASSERT_TRUE(controller->Initiated());
-  }
   static std::vector<std::string> Without(const std::vector<std::string>& lines, const std::string& prefix) {
     std::vector<std::string> out;
     for (const auto& l : lines)
