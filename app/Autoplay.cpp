@@ -18,6 +18,7 @@ constexpr int kFinger = 0;
 
 const std::vector<std::string>& Autoplay::Wanted() {
   static const std::vector<std::string> wanted = {
+      "AdCloseButton",        // a full-screen ad that has played: back to the game
       "AgeAcceptButton",      // once an age is typed
       "AgeInputButton7",      // a seven-year-old
       "ConsentNoButton",      // no personalised ads for a child
