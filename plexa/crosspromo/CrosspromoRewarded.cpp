@@ -1,0 +1,7 @@
+#include "plexa/crosspromo/CrosspromoRewarded.h"
+
+namespace plexa {
+
+void CrosspromoRewarded::Show(MediationNetwork) {}
+
+}  // namespace plexa

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace plexa {
+
+class FeaturedController {};
+
+}  // namespace plexa
