@@ -13,6 +13,7 @@
 #include "net/Web.h"
 #include "plexa/Consts.h"
 #include "sdk/DeviceLocale.h"
+#include "services/ParentalControlSettings.h"
 
 namespace app {
 namespace {
@@ -44,7 +45,11 @@ int RunGame(const Options& o) {
   ApplyDevice(o);
 
   content::RegisterContent(world);
-  world.BuildProjectContainer([](di::Container& c) { InstallProject(c); });
+  const ParentalGate gate = o.parentalGate == "numeric" ? ParentalGate::Numeric
+                            : o.parentalGate == "math"  ? ParentalGate::Math
+                                                        : ParentalGate::None;
+  services::ParentalControlSettings::IsParentalControlForcedOn = gate != ParentalGate::None;
+  world.BuildProjectContainer([gate](di::Container& c) { InstallProject(c, gate); });
   world.LoadScene(content::kFirstScene);
 
   const auto frameLength = std::chrono::duration<double>(world.frameSeconds());

@@ -1,3 +1,4 @@
+#include "content/CrosspromoContent.h"
 #include "content/Scenes.h"
 
 #include "content/EmptyScenes.h"
@@ -15,6 +16,7 @@ namespace content {
 void RegisterContent(engine::World& world) {
   RegisterLoadscreenContent();
   RegisterPopupContent();
+  RegisterCrosspromoContent();
   RegisterSoundContent();
 
   // Build order follows the level ids: Logo 0, MainMenu 1, Factory 2, Runner 3, City 10.

@@ -33,8 +33,9 @@ void CrosspromoAdsViewController::ApplyOrientation() {
     scaler->referenceResolution = w > h ? ReferenceResolution : engine::Vector2{ReferenceResolution.y, ReferenceResolution.x};
   const float ratio = h > 0 ? w / h : 1;
   for (const ScaledObject& o : _scaledObjects) {
-    engine::Transform* t = o._transform.get();
-    if (!t) continue;
+    engine::GameObject* go = o._transform.get();
+    if (!go) continue;
+    engine::Transform* t = &go->transform();
     const float s = ratio > 1 || o._pixelWidth <= 0 ? 1.0f : std::clamp(o._scaleCoef * 2048 * ratio / o._pixelWidth, 0.0f, 1.0f);
     t->SetLocalScale({s, s, s});
   }

@@ -18,7 +18,7 @@ namespace core {
 class DeviceInfo;
 }
 namespace engine {
-class Transform;
+class GameObject;
 }
 
 namespace plexa {
@@ -36,7 +36,7 @@ class CrosspromoAdsViewController : public engine::Behaviour, public core::IBack
   using Interfaces = di::Interfaces<core::IBackButtonListiner>;
 
   struct ScaledObject {
-    engine::Ref<engine::Transform> _transform;
+    engine::Ref<engine::GameObject> _transform;  // the object whose transform is scaled
     /// Its width in reference pixels.
     float _pixelWidth = 2048;
     float _scaleCoef = 1;
