@@ -5,6 +5,7 @@ namespace plexa {
 
 class CrosspromoBanner : public AbstractCrosspromoAdType {
  public:
+  using AbstractCrosspromoAdType::Show;
   AdType _adType() const override { return AdType::Banner; }
   /// Hides the banner views.
   void Hide();

@@ -19,6 +19,17 @@ void CrosspromoController::Initialize() {
   _banner = _diContainer->Instantiate<CrosspromoBanner>();
   _interstitial = _diContainer->Instantiate<CrosspromoInterstitial>();
   _rewarded = _diContainer->Instantiate<CrosspromoRewarded>();
+  auto make = [this]<class Ad>() {
+    auto ad = _diContainer->Instantiate<Ad>();
+    ad->Init();
+    return ad;
+  };
+  _backFill = std::make_unique<BackFillController>(make.operator()<BackFillBanner>(), make.operator()<BackFillInterstitial>(),
+                                                   make.operator()<BackFillRewarded>());
+  BackFillRefresh();
+  _featured = std::make_unique<FeaturedController>(make.operator()<FeaturedBanner>(), make.operator()<FeaturedInterstitial>(),
+                                                   make.operator()<FeaturedRewarded>());
+  FeaturedRefresh();
   auto icon = [this](CrosspromoIconType type) {
     auto ad = std::make_unique<IconAd>(type);
     _diContainer->InjectWith(*ad);
@@ -39,9 +50,17 @@ void CrosspromoController::Initialize() {
 
 void CrosspromoController::Dispose() { _subscriptions.Clear(); }
 
-void CrosspromoController::BackFillRefresh() {}
+void CrosspromoController::BackFillRefresh() {
+  const CrosspromoData* data = _plexaDataHolder->CrosspromoData();
+  if (!data || !data->BackFillData) return;
+  _backFill->Refresh(*data->BackFillData, _localizationController->CurrentRawLanguageCode());
+}
 
-void CrosspromoController::FeaturedRefresh() {}
+void CrosspromoController::FeaturedRefresh() {
+  const CrosspromoData* data = _plexaDataHolder->CrosspromoData();
+  if (!data || !data->FeaturedData) return;
+  _featured->Refresh(*data->FeaturedData, _localizationController->CurrentRawLanguageCode());
+}
 
 void CrosspromoController::IconRefresh() {
   const CrosspromoData* data = _plexaDataHolder->CrosspromoData();

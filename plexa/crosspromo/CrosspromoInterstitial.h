@@ -5,6 +5,7 @@ namespace plexa {
 
 class CrosspromoInterstitial : public AbstractCrosspromoAdType {
  public:
+  using AbstractCrosspromoAdType::Show;
   AdType _adType() const override { return AdType::Interstitial; }
 
  protected:

@@ -1,7 +1,0 @@
-#include "plexa/crosspromo/CrosspromoBanner.h"
-
-namespace plexa {
-
-void CrosspromoBanner::Show(MediationNetwork) {}
-
-}  // namespace plexa
