@@ -19,7 +19,7 @@ constexpr ads::BannerPosition kBannerPosition = ads::BannerPosition::Bottom;
 
 void CrosspromoBannerGroupView::Inject(di::Container& c) {
   _deviceInfo = c.TryResolve<core::DeviceInfo>();
-  _adsViewController = c.TryResolve<CrosspromoAdsViewController>();
+  _adsViewController = gameObject().GetComponentInParent<CrosspromoAdsViewController>();  // its canvas
 }
 
 bool CrosspromoBannerGroupView::Bottom() const { return kBannerPosition == ads::BannerPosition::Bottom; }
