@@ -24,6 +24,10 @@ struct Options {
   std::string parentalGate = "none";  // none, numeric or math
   std::string autoplayGate = "fail";  // how the autoplayer answers a gate: pass or fail
   bool help = false;
+  /// The scene opened after the composition root; empty: the first-run scene.
+  std::string scene;
+  /// "freemium", "premium" or "adsonly"; empty: the build's setting.
+  std::string buildType;
 };
 
 /// Game time a run lasts when neither --frames nor --seconds is given.

@@ -3,10 +3,19 @@
 
 #include <string>
 
+#include "content/ContentObjects.h"
 #include "content/FactoryDecorPanel.h"
 #include "di/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "factory/CharacterTobbin.h"
+#include "factory/FactoryCake.h"
+#include "factory/FactoryColorsId.h"
+#include "factory/FactoryDecorWinderAnimation.h"
+#include "factory/FactoryGUIHider.h"
+#include "factory/FactoryGamePanelColorButton.h"
+#include "factory/FactoryInstaller.h"
+#include "factory/FactoryLamp.h"
 #include "factory/FactoryConveyor.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanel.h"
@@ -17,6 +26,7 @@
 #include "factory/FactoryGoToNextPhaseButton.h"
 #include "factory/FactoryInputController.h"
 #include "kit/Sprite.h"
+#include "media/Animator.h"
 #include "kit/UIItem.h"
 #include "physics/Camera.h"
 #include "plexa/crosspromo/SmallIconButton.h"
@@ -87,6 +97,27 @@ factory::FactoryGoToNextPhaseButton* MakeNextButton(GameObject* gui) {
   return button;
 }
 
+void MakeColorButtons(factory::FactoryGamePanelColor& panel) {
+  for (int i = 0; i <= 7; ++i) {
+    const auto id = static_cast<factory::FactoryColorsId>(i);
+    GameObject* go = Make(std::string(kFactoryColorButtonPrefix) + std::string(factory::EnumName(id)), panel._panel.get(),
+                          {-4.2f + 1.2f * static_cast<float>(i), 0, 0});
+    go->AddComponent<engine::BoxCollider>()->SetSize({1.1f, 1.1f, 1});
+    go->AddComponent<kit::UIItem>();
+    kit::Sprite* off = MakeSprite("ButtonOff", &go->transform());
+    kit::Sprite* on = MakeSprite("ButtonOn", &go->transform());
+    on->gameObject().SetActive(false);
+    kit::Sprite* lock = MakeSprite("Lock", &go->transform(), {0.4f, -0.4f, -0.1f});
+    lock->gameObject().SetActive(false);
+    auto* button = go->AddComponent<factory::FactoryGamePanelColorButton>();
+    button->_panel = &panel;
+    button->_colorId = id;
+    button->_buttonOff = &off->gameObject();
+    button->_buttonOn = &on->gameObject();
+    button->lockObject = &lock->gameObject();
+  }
+}
+
 template <class P>
 P* MakePanel(const std::string& name, GameObject* parent) {
   GameObject* go = Make(name, parent);
@@ -104,6 +135,7 @@ void MakePanels(GameObject* gui, factory::FactoryGoToNextPhaseButton* nextButton
   auto* forms = MakePanel<factory::FactoryGamePanel>("FormsPanel", go);
   auto* colors = MakePanel<factory::FactoryGamePanelColor>("ColorsPanel", go);
   colors->_nextBtn = nextButton;
+  MakeColorButtons(*colors);
   auto* strews = MakePanel<factory::FactoryGamePanel>("StrewsPanel", go);
   auto* patterns = MakePanel<factory::FactoryGamePanel>("PatternsPanel", go);
   controller->_panelsData = {
@@ -116,6 +148,68 @@ void MakePanels(GameObject* gui, factory::FactoryGoToNextPhaseButton* nextButton
   AddDecorPanel(*go, *controller);
 }
 
+void MakeCake() {
+  // The dough root holds the dough piece and, until a form is chosen, the cake itself; the
+  // form goes under the root and the cake under the form, so the root is never inside the cake.
+  GameObject* root = Make(kFactoryDoughRootName, nullptr, {0, -1.2f, 0});
+  GameObject* piece = Make("DoughPiece", root);
+  kit::Sprite* dough = MakeSprite("Dough", &piece->transform());
+  kit::Sprite* shade = MakeSprite("DoughShade", &piece->transform(), {0, -0.1f, -0.01f});
+  GameObject* go = Make(kFactoryCakeName, root);
+  go->AddComponent<engine::BoxCollider>()->SetSize({3, 2, 1});
+  auto* cake = go->AddComponent<factory::FactoryCake>();
+  cake->_doughSprites = {dough, shade};
+  cake->_doughRootTransform = root;
+  cake->_doughPiece = piece;
+}
+
+void MakeLamp() {
+  // Off until the dough is being cooked.
+  GameObject* go = Make("FactoryLamp", nullptr, {0, 3.5f, 2});
+  auto* lamp = go->AddComponent<factory::FactoryLamp>();
+  lamp->_light = MakeSprite("Light", &go->transform(), {}, 0);
+  lamp->_conveyorLightSpot = MakeSprite("ConveyorLightSpot", &go->transform(), {0, -5.5f, 0.5f}, 0);
+  lamp->_shadows = {MakeSprite("ShadowLeft", &go->transform(), {-5, -5.6f, 0.6f}),
+                    MakeSprite("ShadowRight", &go->transform(), {5, -5.6f, 0.6f})};
+}
+
+void MakeDecorWinder() {
+  GameObject* go = Make("FactoryDecorWinder", nullptr, {-6, 2.5f, 15});
+  auto* winder = go->AddComponent<factory::FactoryDecorWinderAnimation>();
+  winder->_rotatingElement = &MakeSprite("Wheel", &go->transform())->gameObject();
+  winder->_animCurve = tween::Curve({{0, 0, 0, 0}, {1, 1, 0, 0}});  // slow at both ends
+}
+
+void MakeGuiHider(GameObject* gui) {
+  // The factory's sign: lifted out of view as the run starts.
+  GameObject* go = Make("FactorySign", gui, {0, 3.2f, -2});
+  MakeSprite("Sign", &go->transform());
+  auto* hider = go->AddComponent<factory::FactoryGUIHider>();
+  hider->_transform = go;
+  hider->_hiddenPos = {0, 12, -2};
+  hider->_hideOnComplete = true;
+}
+
+void MakeGuide(GameObject* gui) {
+  GameObject* go = Make(kFactoryGuideName, gui, {0, 0, -3});
+  auto* guide = go->AddComponent<factory::CharacterTobbin>();
+  auto* animator = go->AddComponent<engine::Animator>();
+  animator->AddState({"idle", 1, true, ""});
+  animator->AddState({"right", 1, false, "idle"});
+  animator->AddState({"wrong", 1, false, "idle"});
+  animator->AddTriggerTransition("right", "right");
+  animator->AddTriggerTransition("wrong", "wrong");
+  // Narrow screens show less width: the guide stands closer to the middle there.
+  guide->_4x3wp = Make("4x3wp", go, {-4.6f, -1.2f, 0});
+  guide->_16x9wp = Make("16x9wp", go, {-6.8f, -1.2f, 0});
+  GameObject* figure = Make("Character", go);
+  MakeSprite("Tobbin", &figure->transform());
+  guide->_character = figure;
+  guide->_taskPreviewWp = Make("TaskPreviewWp", figure, {0.6f, 2.6f, -0.5f});
+  guide->_joyIcon = MakeSprite("JoyIcon", &figure->transform(), {1.4f, 2.2f, -0.6f}, 0);
+  guide->_sadIcon = MakeSprite("SadIcon", &figure->transform(), {1.4f, 2.2f, -0.6f}, 0);
+}
+
 }  // namespace
 
 void BuildFactoryScene(engine::SceneBuilder& builder) {
@@ -125,13 +219,22 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   input->AddComponent<factory::FactoryInputController>()->_mainCamera = camera;
 
   MakeConveyor();
+  MakeCake();
+  MakeLamp();
+  MakeDecorWinder();
 
-  GameObject* toolsParent = Make(kFactoryToolsParentName);
+  auto* installer = Make("FactoryInstaller")->AddComponent<factory::FactoryInstaller>();
+  installer->_toolsParent = Make(kFactoryToolsParentName);
 
   // Screen elements ride with the camera, so they stay in view while it moves.
   GameObject* gui = Make(kFactoryGuiName, &camera->gameObject(), {0, 0, 100});
   factory::FactoryGoToNextPhaseButton* nextButton = MakeNextButton(gui);
   MakePanels(gui, nextButton);
+  MakeGuiHider(gui);
+
+  // Before the run controller: the guide makes the order when none was handed over, and
+  // components start in creation order.
+  MakeGuide(gui);
 
   GameObject* controllerObject = Make(kFactoryControllerName);
   auto* controller = controllerObject->AddComponent<factory::FactoryGameConroller>();
@@ -141,10 +244,8 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   controller->_smallIconButton = smallIcon->GetComponent<plexa::SmallIconButton>();
   // The phase objects come with their own scene pieces; a run without any ends at once.
 
-  builder.AddInstaller([toolsParent](di::Container& c) {
-    c.Bind<engine::Transform>()
-        .WithId(factory::FactoryGamePhaseBehavior::ToolsParentId)
-        .FromInstance(&toolsParent->transform());
+  builder.AddInstaller([installer = engine::Ref<factory::FactoryInstaller>(installer)](di::Container& c) {
+    if (installer) installer->InstallBindings(c);
     // The scene's own popup factory, so the tablet opens through this scene's container.
     ui::CommonPopupInstaller::Install(c);
   });

@@ -3,11 +3,13 @@
 
 #include "content/EmptyScenes.h"
 #include "content/FactoryScene.h"
+#include "content/FactoryTemplates.h"
 #include "content/LoadscreenContent.h"
 #include "content/LogoScene.h"
 #include "content/PopupContent.h"
 #include "content/SoundContent.h"
 #include "content/TemplateScene.h"
+#include "content/TutorialContent.h"
 #include "core/LevelId.h"
 #include "engine/World.h"
 
@@ -18,6 +20,8 @@ void RegisterContent(engine::World& world) {
   RegisterPopupContent();
   RegisterCrosspromoContent();
   RegisterSoundContent();
+  RegisterTutorialContent();
+  RegisterFactoryTemplates();
 
   // Build order follows the level ids: Logo 0, MainMenu 1, Factory 2, Runner 3, City 10.
   auto placeholder = [](core::LevelId level) {

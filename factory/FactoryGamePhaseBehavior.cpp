@@ -1,7 +1,9 @@
 #include "factory/FactoryGamePhaseBehavior.h"
 
+#include "factory/CharacterTobbin.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanelController.h"
+#include "engine/Random.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
 
 namespace factory {
@@ -20,6 +22,11 @@ std::string FactoryGamePhaseBehavior::ToolPath(const std::string& toolId) {
 engine::Transform* FactoryGamePhaseBehavior::ToolsParent() const {
   if (!_toolsParent) engine::Log::Warning("Nothing is bound as the tools parent; tools go to the scene root");
   return _toolsParent;
+}
+
+std::optional<FactoryCharacterVoiceData> FactoryGamePhaseBehavior::GetCharacterToShow() const {
+  if (_charactersVoiceData.empty()) return std::nullopt;
+  return _charactersVoiceData[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_charactersVoiceData.size())))];
 }
 
 void FactoryGamePhaseBehavior::Enter() {
@@ -58,7 +65,7 @@ engine::Routine FactoryGamePhaseBehavior::ExitRoutine() {
 }
 
 void FactoryGamePhaseBehavior::HideGuide() {
-  // The guide character (CharacterTobbin) is hidden here once the scene has one.
+  if (auto* guide = CharacterTobbin::Instance()) guide->Hide();
 }
 
 void FactoryGamePhaseBehavior::ShowPanel() {

@@ -13,6 +13,7 @@
 #include "ads/AdvertismentInstaller.h"
 #include "ads/WithOutConsent.h"
 #include "content/FactoryScene.h"
+#include "content/FactoryTemplates.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -20,6 +21,11 @@
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "factory/BaseStepData.h"
+#include "factory/ColorsConfigHolder.h"
+#include "factory/DecorsConfigHolder.h"
+#include "factory/FormsConfigHolder.h"
+#include "factory/PatternsConfigHolder.h"
+#include "factory/StrewsConfigHolder.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanelColor.h"
 #include "factory/FactoryGamePhaseBehavior.h"
@@ -144,6 +150,7 @@ class RunSceneFixture : public testing_support::WorldFixture {
     engine::Settings::Get().screenHeight = 1000;
     factory::StaticData::CurrentTaskData = OrderOf(AllPhases());
     factory::FactoryGameConroller::GameMode = factory::GameMode::free;
+    content::RegisterFactoryTemplates();
     world->BuildProjectContainer([this](di::Container& c) {
       c.Bind<core::IDebugService>().FromInstance(&debug);
       c.Bind<core::IContentService>().FromInstance(&content);
@@ -153,6 +160,11 @@ class RunSceneFixture : public testing_support::WorldFixture {
       services::AnalyticsInstaller::Install<services::DummyAnalyticsService>(c);
       c.Bind<ui::SoundManager>().To<HeardSounds>().AsSingle();
       c.Bind<ui::PopupManager>().To<AskedPopups>().AsSingle();
+      c.Bind<factory::ColorsConfigHolder>().FromResource(factory::ColorsConfigHolder::ResourcePath).AsSingle();
+      c.Bind<factory::DecorsConfigHolder>().FromResource(factory::DecorsConfigHolder::ResourcePath).AsSingle();
+      c.Bind<factory::FormsConfigHolder>().FromResource(factory::FormsConfigHolder::ResourcePath).AsSingle();
+      c.Bind<factory::StrewsConfigHolder>().FromResource(factory::StrewsConfigHolder::ResourcePath).AsSingle();
+      c.Bind<factory::PatternsConfigHolder>().FromResource(factory::PatternsConfigHolder::ResourcePath).AsSingle();
     });
     sounds = static_cast<HeardSounds*>(&world->projectContainer().Resolve<ui::SoundManager>());
     popups = static_cast<AskedPopups*>(&world->projectContainer().Resolve<ui::PopupManager>());
