@@ -27,11 +27,11 @@
 #include "services/ParentalControlInstaller.h"
 #include "services/ParentalControlSettings.h"
 #include "services/WithoutParentalControl.h"
+#include "support/TestImages.h"
 
 namespace crosspromo_test {
 
-// A PNG of that size, solid colour.
-std::vector<uint8_t> Png(int w, int h);
+using testing_support::Png;
 
 class RecordingPause : public plexa::IBannerPauseLock {
  public:
