@@ -1,6 +1,7 @@
 #include "plexa/crosspromo/PlexaParentalControl.h"
 
 #include "di/Container.h"
+#include "engine/Log.h"
 #include "plexa/crosspromo/CrosspromoAdsViewController.h"
 #include "services/MathParentalControl.h"
 #include "services/ParentalControlShowMode.h"
@@ -18,10 +19,12 @@ void PlexaParentalControl::Show() {
     _mathGate = _container->TryResolve<services::MathParentalControl>() != nullptr;
     _container = nullptr;
   }
-  if (_mathGate && _crosspromoAdsViewController)
+  if (_mathGate && _crosspromoAdsViewController) {
+    engine::Log::Trace("gate", "show Plexa");
     _crosspromoAdsViewController->ShowPlexaParentControl();
-  else if (_popup)
+  } else if (_popup) {
     _popup->Show();
+  }
 }
 
 }  // namespace plexa
