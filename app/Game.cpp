@@ -10,6 +10,8 @@
 #include "app/Autoplay.h"
 #include "app/GlobalInstaller.h"
 #include "content/Scenes.h"
+#include "core/AndroidBackButton.h"
+#include "core/ContentServiceInstaller.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
@@ -19,6 +21,7 @@
 #include "engine/World.h"
 #include "net/Web.h"
 #include "plexa/Consts.h"
+#include "sdk/AdNetworkKit.h"
 #include "sdk/DeviceLocale.h"
 
 namespace app {
@@ -35,6 +38,12 @@ void ApplyDevice(const Options& o) {
   } else {
     s.platform = engine::RuntimePlatform::Android;
   }
+  if (o.buildType == "premium")
+    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Premium;
+  else if (o.buildType == "adsonly")
+    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::AdsOnly;
+  else if (o.buildType == "freemium")
+    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Freemium;
   if (!o.dataDir.empty()) s.persistentDataPath = o.dataDir;
   if (!o.resourcesDir.empty()) s.resourceRoots = {o.resourcesDir};
   if (!o.plexaUrl.empty()) net::Urls::Set(plexa::Consts::RootUrlSettingName, o.plexaUrl);
@@ -79,10 +88,15 @@ int RunGame(const Options& o) {
     std::fprintf(stderr, "candy-factory: %s\n", why->c_str());
     return 1;
   }
+  // The ad networks answer on game time, at the end of the frame: same seed, same trace.
+  sdk::RunAdNetworksOnGameClock(world, o.seed);
+  if (o.debugBuild) sdk::LoadAdNetworkSettings(engine::Application::persistentDataPath() / "AdNetworks.json");
 
   content::RegisterContent(world);
   world.BuildProjectContainer([](di::Container& c) { InstallProject(c); });
-  world.LoadScene(content::kFirstScene);
+  world.LoadScene(o.scene.empty() ? std::string(content::kFirstScene) : o.scene);
+  // The first scene places the app-wide back key; a run that skips it makes its own.
+  if (!o.scene.empty() && o.scene != content::kFirstScene) core::AndroidBackButton::Instance();
 
   const auto frameLength = std::chrono::duration<double>(world.frameSeconds());
   auto nextFrame = std::chrono::steady_clock::now();

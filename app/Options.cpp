@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/LevelId.h"
+
 namespace app {
 namespace {
 
@@ -45,7 +47,8 @@ bool IsWebUrl(const std::string& text) {
 std::string UsageText() {
   return "usage: candy-factory [--frames N | --seconds S] [--seed N] [--data-dir DIR] [--resources DIR]\n"
          "                     [--debug-build] [--platform android|ios|editor] [--language CODE]\n"
-         "                     [--realtime] [--trace] [--autoplay] [--plexa-url URL]\n";
+         "                     [--realtime] [--trace] [--autoplay] [--plexa-url URL] [--scene NAME]\n"
+         "                     [--build-type freemium|premium|adsonly]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -127,6 +130,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.plexaUrl = v;
+    } else if (a == "--scene") {
+      if (!value(v)) return std::nullopt;
+      if (!core::ParseLevelId(v)) {
+        error = "--scene is Logo, MainMenu, Factory, Runner or City, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.scene = v;
+    } else if (a == "--build-type") {
+      if (!value(v)) return std::nullopt;
+      if (v != "freemium" && v != "premium" && v != "adsonly") {
+        error = "--build-type is freemium, premium or adsonly, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.buildType = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {

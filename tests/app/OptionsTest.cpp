@@ -8,7 +8,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   std::string error;
   auto o = app::ParseOptions({"--seconds", "2.5", "--seed", "7", "--data-dir", "/tmp/d", "--resources", "/tmp/r",
                               "--debug-build", "--platform", "ios", "--language", "ar", "--realtime", "--trace", "--autoplay",
-                              "--plexa-url", "https://{server}.example.org"},
+                              "--plexa-url", "https://{server}.example.org", "--scene", "Factory", "--build-type", "premium"},
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(*o->seconds, 2.5);
@@ -20,6 +20,8 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o->platform, "ios");
   EXPECT_EQ(o->language, "ar");
   EXPECT_EQ(o->plexaUrl, "https://{server}.example.org");
+  EXPECT_EQ(o->scene, "Factory");
+  EXPECT_EQ(o->buildType, "premium");
 }
 
 TEST(OptionsTest, BadInputIsRefusedWithAReason) {
@@ -33,6 +35,7 @@ TEST(OptionsTest, BadInputIsRefusedWithAReason) {
       {"--seconds", "-1"}, {"--seconds", "."}, {"--seconds", "5 "}, {"--seconds", "inf"},
       {"--plexa-url", "ftp://example.org"}, {"--plexa-url", "file:///etc"}, {"--plexa-url", "example.org"},
       {"--plexa-url", "http://"},
+      {"--scene", "Nowhere"}, {"--scene", "factory"}, {"--scene"}, {"--build-type", "gold"}, {"--build-type"},
   };
   for (const auto& args : bad) {
     std::string error;

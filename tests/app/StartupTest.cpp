@@ -2,7 +2,9 @@
 
 #include "app/GlobalInstaller.h"
 #include "content/Scenes.h"
+#include "core/ContentServiceInstaller.h"
 #include "core/DebugConsole.h"
+#include "core/IContentService.h"
 #include "core/DeviceUniqueIdentifierTest.h"
 #include "core/IDebugService.h"
 #include "core/LevelChanger.h"
@@ -82,6 +84,10 @@ TEST_F(StartupTest, DebugBuildsAddTheOnScreenConsole) {
 #include "plexa/MonetizationController.h"
 #include "plexa/PlexaController.h"
 #include "services/AnalyticsSdkService.h"
+#include "ads/AdvertismentBannerController.h"
+#include "ads/AdvertismentSoundSwitcher.h"
+#include "ads/mediation/MediationController.h"
+#include "ads/mediation/MediationManualLoader.h"
 #include "services/AnalyticsUserProperties.h"
 #include "services/BaseEventsSender.h"
 #include "ui/SoundSavedSettings.h"
@@ -96,7 +102,9 @@ TEST_F(StartupTest, InitialiseStepsRunInTheOrderOfTheStartUpTable) {
       typeid(core::DebugService).name(),          typeid(core::AppTimeCounterService).name(),
       typeid(core::GraphicPlatformController).name(), typeid(core::FactoryGraphicPlatformOveride).name(),
       typeid(ui::SoundSavedSettings).name(),      typeid(ui::VoiceManager).name(),
-      typeid(ads::AdvertismentController).name(), typeid(plexa::MonetizationController).name(),
+      typeid(ads::AdvertismentController).name(), typeid(ads::AdvertismentBannerController).name(),
+      typeid(ads::AdvertismentSoundSwitcher).name(), typeid(ads::mediation::MediationController).name(),
+      typeid(ads::mediation::MediationManualLoader).name(), typeid(plexa::MonetizationController).name(),
       typeid(services::AnalyticsUserProperties).name(), typeid(services::AnalyticsSdkService).name(),
       typeid(services::BaseEventsSender).name(),  typeid(plexa::PlexaController).name(),
   };
@@ -154,6 +162,29 @@ TEST_F(StartupTest, TheMonetisationTypeAndItsUserPropertyFollowTheFetchedData) {
   EXPECT_TRUE(c.Resolve<plexa::IAnalyticsModulesSettings>().IsModuleActive("events"));
   EXPECT_FALSE(c.Resolve<plexa::IAnalyticsModulesSettings>().IsModuleActive("crashes"));
   net::Urls::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupTest, TheSelectedBuildTypeDecidesTheContentAccess) {
+  struct Case {
+    core::BuildType type;
+    bool unlockAll, adsEnabled;
+  };
+  for (const Case& c : {Case{core::BuildType::Premium, true, false}, Case{core::BuildType::AdsOnly, false, true},
+                        Case{core::BuildType::Freemium, false, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    Restart();
+    core::ContentServiceInstaller::SelectedBuildType = c.type;
+    StartApp();
+    auto& content = world->projectContainer().Resolve<core::IContentService>();
+    EXPECT_EQ(content.BuildType(), c.type);
+    EXPECT_EQ(content.IsUnlockAll(), c.unlockAll);
+    EXPECT_EQ(content.AdsEnabled(), c.adsEnabled);
+  }
+  core::ContentServiceInstaller::SelectedBuildType = core::ContentServiceInstaller::BuildSetting;
 }
 
 }  // namespace
