@@ -22,6 +22,7 @@
 #include "net/Web.h"
 #include "plexa/Consts.h"
 #include "sdk/DeviceLocale.h"
+#include "services/ParentalControlSettings.h"
 
 namespace app {
 namespace {
@@ -89,7 +90,11 @@ int RunGame(const Options& o) {
   }
 
   content::RegisterContent(world);
-  world.BuildProjectContainer([](di::Container& c) { InstallProject(c); });
+  const ParentalGate gate = o.parentalGate == "numeric" ? ParentalGate::Numeric
+                            : o.parentalGate == "math"  ? ParentalGate::Math
+                                                        : ParentalGate::None;
+  services::ParentalControlSettings::IsParentalControlForcedOn = gate != ParentalGate::None;
+  world.BuildProjectContainer([gate](di::Container& c) { InstallProject(c, gate); });
   world.LoadScene(o.scene.empty() ? std::string(content::kFirstScene) : o.scene);
   // The first scene places the app-wide back key; a run that skips it makes its own.
   if (!o.scene.empty() && o.scene != content::kFirstScene) core::AndroidBackButton::Instance();

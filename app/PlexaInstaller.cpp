@@ -2,6 +2,15 @@
 
 #include "di/Container.h"
 #include "plexa/MonetizationInstaller.h"
+#include "plexa/crosspromo/BigIconController.h"
+#include "plexa/crosspromo/CrosspromoAdsViewController.h"
+#include "plexa/crosspromo/CrosspromoController.h"
+#include "plexa/crosspromo/CrosspromoLoadManager.h"
+#include "plexa/crosspromo/CrosspromoLoadersFactory.h"
+#include "plexa/crosspromo/PlexaParentalControl.h"
+#include "services/IParentalControlShowMode.h"
+#include "services/ParentalControlShowMode.h"
+#include "ui/BackButtonController.h"
 #include "plexa/PlexaAnalyticsModulesSettings.h"
 #include "plexa/PlexaController.h"
 #include "plexa/PlexaDataHolder.h"
@@ -35,9 +44,24 @@ void PlexaInstaller::InstallMediation(di::Container& c) {
   c.Bind<plexa::PlexaLoadersFactory>().AsSingle();
 }
 
-void PlexaInstaller::InstallCrosspromo(di::Container&, const engine::Template*) {
-  // The cross-promotion controller, load manager, ad views, big icon and its parental control
-  // come with the cross-promotion.
+void PlexaInstaller::InstallCrosspromo(di::Container& c, const engine::Template* nativeAdsView) {
+  c.BindInterfacesAndSelfTo<plexa::CrosspromoController>().FromNewComponentOnNewGameObject("CrosspromoController").AsSingle();
+  c.Bind<plexa::CrosspromoLoadersFactory>().AsSingle();
+  c.BindInterfacesAndSelfTo<plexa::CrosspromoLoadManager>()
+      .FromNewComponentOnNewGameObject("CrosspromoLoadManager")
+      .AsSingle();
+  if (nativeAdsView) {
+    c.Bind<plexa::CrosspromoAdsViewController>().FromComponentInNewPrefab(*nativeAdsView).AsSingle();
+    c.Bind<core::IBackButtonListiner>()
+        .WithId(ui::BackButtonController::CrosspromoAdViewId)
+        .FromResolve<plexa::CrosspromoAdsViewController>()
+        .AsSingle();
+    c.Bind<plexa::BigIconController>().AsSingle();
+  }
+  c.Bind<services::IParentalControlShowMode>()
+      .To<plexa::PlexaParentalControl>()
+      .WithId(services::ParentalControlShowMode::Plexa)
+      .AsSingle();
 }
 
 void PlexaInstaller::InstallAmt(di::Container&) {

@@ -1,3 +1,4 @@
+#include "content/CrosspromoContent.h"
 #include "content/Scenes.h"
 
 #include "content/EmptyScenes.h"
@@ -17,6 +18,7 @@ namespace content {
 void RegisterContent(engine::World& world) {
   RegisterLoadscreenContent();
   RegisterPopupContent();
+  RegisterCrosspromoContent();
   RegisterSoundContent();
   RegisterTutorialContent();
   RegisterFactoryTemplates();

@@ -84,6 +84,8 @@ TEST_F(StartupTest, DebugBuildsAddTheOnScreenConsole) {
 #include "plexa/MonetizationController.h"
 #include "plexa/PlexaController.h"
 #include "services/AnalyticsSdkService.h"
+#include "plexa/crosspromo/CrosspromoController.h"
+#include "plexa/crosspromo/CrosspromoLoadManager.h"
 #include "services/AnalyticsUserProperties.h"
 #include "services/BaseEventsSender.h"
 #include "ui/SoundSavedSettings.h"
@@ -98,7 +100,8 @@ TEST_F(StartupTest, InitialiseStepsRunInTheOrderOfTheStartUpTable) {
       typeid(core::DebugService).name(),          typeid(core::AppTimeCounterService).name(),
       typeid(core::GraphicPlatformController).name(), typeid(core::FactoryGraphicPlatformOveride).name(),
       typeid(ui::SoundSavedSettings).name(),      typeid(ui::VoiceManager).name(),
-      typeid(ads::AdvertismentController).name(), typeid(plexa::MonetizationController).name(),
+      typeid(ads::AdvertismentController).name(), typeid(plexa::CrosspromoController).name(),
+      typeid(plexa::CrosspromoLoadManager).name(), typeid(plexa::MonetizationController).name(),
       typeid(services::AnalyticsUserProperties).name(), typeid(services::AnalyticsSdkService).name(),
       typeid(services::BaseEventsSender).name(),  typeid(plexa::PlexaController).name(),
   };

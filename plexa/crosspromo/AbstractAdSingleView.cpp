@@ -1,0 +1,24 @@
+#include "plexa/crosspromo/AbstractAdSingleView.h"
+
+#include "di/Container.h"
+#include "engine/GameObject.h"
+#include "plexa/crosspromo/CrosspromoAdsViewController.h"
+
+namespace plexa {
+
+void AbstractAdSingleView::Inject(di::Container& c) { _adsViewController = c.TryResolve<CrosspromoAdsViewController>(); }
+
+bool AbstractAdSingleView::IsShowed() const { return gameObject().activeSelf(); }
+
+void AbstractAdSingleView::Show(const Args&) {
+  gameObject().SetActive(true);
+  if (_adsViewController) _adsViewController->RefreshState();
+  _backButtonEnabled = false;
+}
+
+void AbstractAdSingleView::Hide() {
+  gameObject().SetActive(false);
+  if (_adsViewController) _adsViewController->RefreshState();
+}
+
+}  // namespace plexa

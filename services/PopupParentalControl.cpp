@@ -1,0 +1,14 @@
+#include "services/PopupParentalControl.h"
+
+#include "di/Container.h"
+#include "ui/PopupManager.h"
+
+namespace services {
+
+void PopupParentalControl::Inject(di::Container& c) { _popupManager = c.TryResolve<ui::PopupManager>(); }
+
+void PopupParentalControl::Show() {
+  if (_popupManager) _popupManager->ShowPopup(ui::PopupId::PopupParentControlAge, {}, ui::PopupArgs{});
+}
+
+}  // namespace services
