@@ -18,12 +18,12 @@ void AbstractRatePopupPage::Fade(float alpha, float time) {
 
 void AbstractRatePopupPage::ScaleAll(float scale, float time, float delay) {
   for (auto& t : _scaledObjects) {
-    auto* tr = t.get();
-    if (!tr) continue;
+    auto* go = t.get();
+    if (!go) continue;
     if (time <= 0)
-      tr->SetLocalScale(engine::Vector3{scale, scale, scale});
+      go->transform().SetLocalScale(engine::Vector3{scale, scale, scale});
     else
-      tween::Scale(*tr, scale, time).SetDelay(delay).SetTarget(&tr->gameObject());
+      tween::Scale(go->transform(), scale, time).SetDelay(delay).SetTarget(go);
   }
 }
 

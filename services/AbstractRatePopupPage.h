@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 
 namespace engine {
+class GameObject;
 class SpriteRenderer;
 }
 namespace kit {
@@ -20,7 +21,7 @@ class AbstractRatePopupPage : public engine::Behaviour {
   static constexpr float ShowHideTime = 0.4f;
 
   /// Set on the template.
-  std::vector<engine::Ref<engine::Transform>> _scaledObjects;
+  std::vector<engine::Ref<engine::GameObject>> _scaledObjects;
   std::vector<engine::Ref<engine::SpriteRenderer>> _sprites;
   std::vector<engine::Ref<kit::Label>> _labels;
 

@@ -61,7 +61,7 @@ void PopupRate::RateAction(int value) {
   if (value < HighRating) {
     if (auto* s = _smilesParent.get()) s->SetActive(false);
     if (auto* f = _feedbackObject.get()) f->SetActive(true);
-    if (auto* send = _sendFeedbackButton.get()) tween::Scale(*send, 1.0f, 0.2f).SetDelay(1.0f).SetTarget(&send->gameObject());
+    if (auto* send = _sendFeedbackButton.get()) tween::Scale(send->transform(), 1.0f, 0.2f).SetDelay(1.0f).SetTarget(send);
     return;
   }
   LogRate(static_cast<int>(ActionType::Agree));

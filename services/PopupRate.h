@@ -36,7 +36,7 @@ class PopupRate : public ui::PopupScreenWindow {
   std::vector<engine::Ref<PopupRateStarButton>> _stars;
   engine::Ref<engine::GameObject> _feedbackObject;
   engine::Ref<kit::Label> _userText;
-  engine::Ref<engine::Transform> _sendFeedbackButton;
+  engine::Ref<engine::GameObject> _sendFeedbackButton;
 
   RateMode CurrentMode = RateMode::smile;
 
