@@ -18,6 +18,7 @@ constexpr int kFinger = 0;
 
 const std::vector<std::string>& Autoplay::Wanted() {
   static const std::vector<std::string> wanted = {
+      "AdCloseButton",        // a full-screen ad that has played: back to the game
       "AgeAcceptButton",      // once an age is typed
       "AgeInputButton7",      // a seven-year-old
       "ConsentNoButton",      // no personalised ads for a child
@@ -31,6 +32,7 @@ Autoplay::Autoplay(double pauseSeconds) : _pauseSeconds(pauseSeconds) {}
 
 void Autoplay::Update(engine::World& world) {
   const double now = world.time().unscaledTime;
+  if (StepDrag(now)) return;
   if (_pressedAt) {
     engine::SendTouch(*_pressedAt, engine::TouchPhase::Ended, kFinger);
     _pressedAt.reset();
@@ -38,12 +40,38 @@ void Autoplay::Update(engine::World& world) {
     return;
   }
   if (now < _nextActionAt) return;
-  auto target = FindTarget(world);
-  if (!target) return;
-  engine::Log::Trace("autoplay", "tap " + target->first->name);
-  _taps.push_back(target->first->name);
-  engine::SendTouch(target->second, engine::TouchPhase::Began, kFinger);
-  _pressedAt = target->second;
+  if (auto target = FindTarget(world)) {
+    Begin({target->first, target->second, nullptr, {}});
+    return;
+  }
+  if (auto move = _factory.NextMove(world, now)) Begin(*move);
+}
+
+void Autoplay::Begin(const autoplay::FactoryMove& move) {
+  _taps.push_back(move.object->name);
+  engine::SendTouch(move.from, engine::TouchPhase::Began, kFinger);
+  if (!move.target) {
+    engine::Log::Trace("autoplay", "tap " + move.object->name);
+    _pressedAt = move.from;
+    return;
+  }
+  engine::Log::Trace("autoplay", "drag " + move.object->name + " -> " + move.target->name);
+  _drag = move;
+  _dragFrame = 0;
+}
+
+bool Autoplay::StepDrag(double now) {
+  if (!_drag) return false;
+  ++_dragFrame;
+  if (_dragFrame <= DragFrames) {
+    const float t = static_cast<float>(_dragFrame) / DragFrames;
+    engine::SendTouch(_drag->from + (_drag->to - _drag->from) * t, engine::TouchPhase::Moved, kFinger);
+    return true;
+  }
+  engine::SendTouch(_drag->to, engine::TouchPhase::Ended, kFinger);
+  _drag.reset();
+  _nextActionAt = now + _pauseSeconds;
+  return true;
 }
 
 std::optional<std::pair<engine::GameObject*, engine::Vector2>> Autoplay::FindTarget(engine::World& world) const {

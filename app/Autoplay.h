@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/FactoryDoughStrategy.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -32,10 +33,20 @@ class Autoplay {
  private:
   /// The most wanted button that a touch at its centre would reach now, with that point.
   std::optional<std::pair<engine::GameObject*, engine::Vector2>> FindTarget(engine::World& world) const;
+  /// Starts the move: a tap presses now; a drag presses and then slides over the next frames.
+  void Begin(const autoplay::FactoryMove& move);
+  /// One frame of a drag under way; true while it goes on.
+  bool StepDrag(double now);
+
+  /// Frames a drag takes from its object to its target.
+  static constexpr int DragFrames = 10;
 
   double _pauseSeconds;
   double _nextActionAt = 0;
   std::optional<engine::Vector2> _pressedAt;
+  autoplay::FactoryDoughStrategy _factory;
+  std::optional<autoplay::FactoryMove> _drag;
+  int _dragFrame = 0;
   std::vector<std::string> _taps;
 };
 

@@ -1,7 +1,9 @@
 #include "app/PlexaInstaller.h"
 
+#include "ads/mediation/MediationInstaller.h"
 #include "di/Container.h"
 #include "plexa/MonetizationInstaller.h"
+#include "plexa/crosspromo/AdvertismentBannerPauseLock.h"
 #include "plexa/crosspromo/BigIconController.h"
 #include "plexa/crosspromo/CrosspromoAdsViewController.h"
 #include "plexa/crosspromo/CrosspromoController.h"
@@ -40,9 +42,9 @@ void PlexaInstaller::InstallPlexa(di::Container& c) {
 }
 
 void PlexaInstaller::InstallMediation(di::Container& c) {
-  // The mediation controller, factory, ad behaviour, manual loader and test screen come with
-  // the ad mediation.
+  ads::mediation::MediationInstaller::Install(c);
   c.Bind<plexa::PlexaLoadersFactory>().AsSingle();
+  // The mediation test screen comes with the debug panel's tools.
 }
 
 void PlexaInstaller::InstallCrosspromo(di::Container& c, const engine::Template* nativeAdsView) {
@@ -58,6 +60,7 @@ void PlexaInstaller::InstallCrosspromo(di::Container& c, const engine::Template*
         .FromResolve<plexa::CrosspromoAdsViewController>()
         .AsSingle();
     c.Bind<plexa::BigIconController>().AsSingle();
+    c.Bind<plexa::IBannerPauseLock>().To<plexa::AdvertismentBannerPauseLock>().AsSingle();
   }
   c.Bind<services::IParentalControlShowMode>()
       .To<plexa::PlexaParentalControl>()

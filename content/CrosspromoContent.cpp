@@ -53,7 +53,7 @@ canvas::Button* CanvasButton(const std::string& name, GameObject* parent, engine
   GameObject* go = Rect(name, parent, size, pos);
   go->AddComponent<canvas::Image>();
   auto* button = go->AddComponent<canvas::Button>();
-  button->AddListener(std::move(click));
+  if (click) button->AddListener(std::move(click));
   return button;
 }
 

@@ -1,16 +1,20 @@
 #include "content/CrosspromoContent.h"
 #include "content/FactoryScene.h"
 
+#include <optional>
 #include <string>
 
 #include "content/ContentObjects.h"
 #include "content/FactoryDecorPanel.h"
+#include "content/FactoryPhases.h"
 #include "di/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "factory/CharacterTobbin.h"
 #include "factory/FactoryCake.h"
+#include "factory/FactoryColorsDictionary.h"
 #include "factory/FactoryColorsId.h"
+#include "factory/FactoryColorsSet.h"
 #include "factory/FactoryDecorWinderAnimation.h"
 #include "factory/FactoryGUIHider.h"
 #include "factory/FactoryGamePanelColorButton.h"
@@ -76,9 +80,9 @@ void MakeConveyor() {
 }
 
 factory::FactoryGoToNextPhaseButton* MakeNextButton(GameObject* gui) {
-  // The anchor sits at the bottom right of the view (also on square screens); the button
-  // rests above the screen.
-  GameObject* anchor = Make("NextStepAnchor", gui, {3.5f, -3.5f, -5});
+  // The anchor sits at the right of the view (also on square screens), above the panels so it
+  // never covers a panel's items; the button rests above the screen.
+  GameObject* anchor = Make("NextStepAnchor", gui, {3.6f, -1.4f, -5});
   GameObject* go = Make("FactoryGoToNextPhaseButton", anchor, {0, 10, 0});
   go->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 1});
   go->AddComponent<kit::UIItem>();
@@ -97,7 +101,8 @@ factory::FactoryGoToNextPhaseButton* MakeNextButton(GameObject* gui) {
   return button;
 }
 
-void MakeColorButtons(factory::FactoryGamePanelColor& panel) {
+/// With a colour set, each button shows its colour of that set on a "Color" sprite.
+void MakeColorButtons(factory::FactoryGamePanelColor& panel, std::optional<factory::FactoryColorsSet> set = {}) {
   for (int i = 0; i <= 7; ++i) {
     const auto id = static_cast<factory::FactoryColorsId>(i);
     GameObject* go = Make(std::string(kFactoryColorButtonPrefix) + std::string(factory::EnumName(id)), panel._panel.get(),
@@ -109,6 +114,9 @@ void MakeColorButtons(factory::FactoryGamePanelColor& panel) {
     on->gameObject().SetActive(false);
     kit::Sprite* lock = MakeSprite("Lock", &go->transform(), {0.4f, -0.4f, -0.1f});
     lock->gameObject().SetActive(false);
+    if (set)
+      if (const auto* row = factory::FactoryGameConroller::ColorsDictionary().GetColor(*set, id))
+        MakeSprite("Color", &go->transform(), {0, 0, -0.05f})->color = row->Color();
     auto* button = go->AddComponent<factory::FactoryGamePanelColorButton>();
     button->_panel = &panel;
     button->_colorId = id;
@@ -136,11 +144,16 @@ void MakePanels(GameObject* gui, factory::FactoryGoToNextPhaseButton* nextButton
   auto* colors = MakePanel<factory::FactoryGamePanelColor>("ColorsPanel", go);
   colors->_nextBtn = nextButton;
   MakeColorButtons(*colors);
+  // Filling has a panel of its own: its exit destroys it, and the glaze and box phases still
+  // need the shared one.
+  auto* filling = MakePanel<factory::FactoryGamePanelColor>(kFactoryFillingPanelName, go);
+  filling->_nextBtn = nextButton;
+  MakeColorButtons(*filling, factory::FactoryColorsSet::filling);
   auto* strews = MakePanel<factory::FactoryGamePanel>("StrewsPanel", go);
   auto* patterns = MakePanel<factory::FactoryGamePanel>("PatternsPanel", go);
   controller->_panelsData = {
       {FactoryGamePhase::doughCooking, dough},     {FactoryGamePhase::doughColor, flasks},
-      {FactoryGamePhase::doughForm, forms},        {FactoryGamePhase::filling, colors},
+      {FactoryGamePhase::doughForm, forms},        {FactoryGamePhase::filling, filling},
       {FactoryGamePhase::glaze, colors},           {FactoryGamePhase::strew, strews},
       {FactoryGamePhase::boxCase, colors},         {FactoryGamePhase::boxPattern, patterns},
       {FactoryGamePhase::boxPatternColor, colors}, {FactoryGamePhase::boxRibbon, colors},
@@ -242,7 +255,7 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   GameObject* smallIcon = MakeSmallIconButton(gui);
   smallIcon->transform().SetLocalPosition({-3.5f, 3.5f, -5});
   controller->_smallIconButton = smallIcon->GetComponent<plexa::SmallIconButton>();
-  // The phase objects come with their own scene pieces; a run without any ends at once.
+  AddFirstFactoryPhases(*controller);
 
   builder.AddInstaller([installer = engine::Ref<factory::FactoryInstaller>(installer)](di::Container& c) {
     if (installer) installer->InstallBindings(c);

@@ -5,6 +5,7 @@
 #include "factory/FactoryGamePanelController.h"
 #include "engine/Random.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
+#include "factory/StaticData.h"
 
 namespace factory {
 
@@ -66,6 +67,16 @@ engine::Routine FactoryGamePhaseBehavior::ExitRoutine() {
 
 void FactoryGamePhaseBehavior::HideGuide() {
   if (auto* guide = CharacterTobbin::Instance()) guide->Hide();
+}
+
+std::shared_ptr<const TaskData> FactoryGamePhaseBehavior::CurrentOrder() { return StaticData::CurrentTaskData; }
+
+void FactoryGamePhaseBehavior::ShowGuide(bool showBubble) {
+  if (auto* guide = CharacterTobbin::Instance()) guide->Show(Phase(), showBubble);
+}
+
+void FactoryGamePhaseBehavior::SetGuideReaction(bool right) {
+  if (auto* guide = CharacterTobbin::Instance()) guide->SetReaction(right);
 }
 
 void FactoryGamePhaseBehavior::ShowPanel() {

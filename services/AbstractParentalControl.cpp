@@ -36,8 +36,6 @@ void AbstractParentalControl::ControlTransitionIos(std::function<void()> transit
   // A missing PLEXA mode falls back to the popup.
   const bool plexa = showMode == ParentalControlShowMode::Plexa && _plexaShowMode;
   IParentalControlShowMode* mode = plexa ? _plexaShowMode : _popupShowMode;
-  engine::Log::Trace("gate", std::string("show ") +
-                                 std::string(ToString(plexa ? ParentalControlShowMode::Plexa : ParentalControlShowMode::Popup)));
   if (mode) mode->Show();
 }
 

@@ -17,7 +17,9 @@ class Button : public engine::Behaviour {
   /// Returns whether it clicked.
   bool Click();
   /// A listener kept as long as the button: how a template binds the click to an operation.
-  void AddListener(std::function<void()> fn) { listeners_ += onClick.Subscribe(std::move(fn)); }
+  void AddListener(std::function<void()> fn) {
+    if (fn) listeners_ += onClick.Subscribe(std::move(fn));
+  }
 
  private:
   engine::Connections listeners_;

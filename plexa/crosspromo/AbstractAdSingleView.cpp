@@ -6,7 +6,11 @@
 
 namespace plexa {
 
-void AbstractAdSingleView::Inject(di::Container& c) { _adsViewController = c.TryResolve<CrosspromoAdsViewController>(); }
+// The canvas this view lies on is the one bound view controller; resolving it here would
+// re-enter its own creation.
+void AbstractAdSingleView::Inject(di::Container&) {
+  _adsViewController = gameObject().GetComponentInParent<CrosspromoAdsViewController>();
+}
 
 bool AbstractAdSingleView::IsShowed() const { return gameObject().activeSelf(); }
 

@@ -47,22 +47,22 @@ bool AbstractCrosspromoAd::IsLoadedApp(const std::string& bundleId, const std::s
   return _crosspromoLoadManager->IsResourceLoaded(LoadPaths::GetCrosspromoImageCachePath(bundleId, GetAdType(), languageCode));
 }
 
-void AbstractCrosspromoAd::Show(const std::string& bundleId) {
-  switch (GetAdType()) {
-    case AdType::Banner: _crosspromoController->Banner().Show(GetMediationNetwork(), bundleId); break;
-    case AdType::Interstitial: _crosspromoController->Interstitial().Show(GetMediationNetwork(), bundleId); break;
-    case AdType::Rewarded: _crosspromoController->Rewarded().Show(GetMediationNetwork(), bundleId); break;
-    default: break;
+AbstractCrosspromoAdType* AbstractCrosspromoAd::Presenter(AdType adType) const {
+  switch (adType) {
+    case AdType::Banner: return &_crosspromoController->Banner();
+    case AdType::Interstitial: return &_crosspromoController->Interstitial();
+    case AdType::Rewarded: return &_crosspromoController->Rewarded();
+    default: return nullptr;
   }
 }
 
+void AbstractCrosspromoAd::Show(const std::string& bundleId) {
+  if (AbstractCrosspromoAdType* presenter = Presenter(GetAdType())) presenter->Show(GetMediationNetwork(), bundleId);
+}
+
 std::string AbstractCrosspromoAd::ShownBundleId() const {
-  switch (GetAdType()) {
-    case AdType::Banner: return _crosspromoController->Banner().GetCurrentAppInfoBundleId();
-    case AdType::Interstitial: return _crosspromoController->Interstitial().GetCurrentAppInfoBundleId();
-    case AdType::Rewarded: return _crosspromoController->Rewarded().GetCurrentAppInfoBundleId();
-    default: return "";
-  }
+  AbstractCrosspromoAdType* presenter = Presenter(GetAdType());
+  return presenter ? presenter->GetCurrentAppInfoBundleId() : "";
 }
 
 void AbstractCrosspromoAd::ShowHandler(AdType adType, MediationNetwork network) {
@@ -79,13 +79,9 @@ void AbstractCrosspromoAd::HideHandler(AdType adType, MediationNetwork network) 
 void AbstractCrosspromoAd::ClickHandler(AdType adType, MediationNetwork network) {
   if (!Mine(adType, network)) return;
   CrosspromoTrace::Click(ShownBundleId());
-  std::string url;
-  switch (adType) {
-    case AdType::Banner: url = _crosspromoController->Banner().GetCurrentAppInfoTransitionUrl(); break;
-    case AdType::Interstitial: url = _crosspromoController->Interstitial().GetCurrentAppInfoTransitionUrl(); break;
-    case AdType::Rewarded: url = _crosspromoController->Rewarded().GetCurrentAppInfoTransitionUrl(); break;
-    default: break;
-  }
+  // Resolved against the app the presenter of that type showed last.
+  AbstractCrosspromoAdType* presenter = Presenter(adType);
+  const std::string url = presenter ? presenter->GetCurrentAppInfoTransitionUrl() : "";
   if (!url.empty()) Transition(url);
 }
 

@@ -19,6 +19,7 @@ class ILocalizationController;
 
 namespace plexa {
 
+class AbstractCrosspromoAdType;
 class CrosspromoAdsViewController;
 class CrosspromoController;
 class CrosspromoLoadManager;
@@ -49,6 +50,7 @@ class AbstractCrosspromoAd {
   virtual void ClickHandler(AdType adType, MediationNetwork mediationNetwork);
   bool Mine(AdType adType, MediationNetwork network) const { return adType == GetAdType() && network == GetMediationNetwork(); }
   void Transition(const std::string& url);
+  AbstractCrosspromoAdType* Presenter(AdType adType) const;
   /// The app the presenter of this ad's type showed last.
   std::string ShownBundleId() const;
   /// "banner_backfill", "rewarded_featured"...

@@ -9,77 +9,48 @@ namespace plexa {
 // The six ads: a banner's readiness follows its localisation's banner kind; a rewarded one
 // needs the big icon and the video.
 
-class BackFillBanner : public AbstractBackFillAd, public ICrosspromoBanner {
+/// One of the six ads: an ad base of its source under the interface the zones call.
+template <class Base, class Interface, AdType Type>
+class CrosspromoAdOf : public Base, public Interface {
  public:
-  AdType GetAdType() const override { return AdType::Banner; }
-  bool IsLoaded() override { return AbstractBackFillAd::IsLoaded(); }
-  void Show() override { AbstractBackFillAd::Show(); }
-  void Hide() override;
+  AdType GetAdType() const override { return Type; }
+  bool IsLoaded() override { return Base::IsLoaded(); }
+  void Show() override { Base::Show(); }
   engine::Sink<> OnClick() override { return AbstractCrosspromoAd::OnClick(); }
   engine::Sink<> OnShow() override { return AbstractCrosspromoAd::OnShow(); }
   engine::Sink<> OnHide() override { return AbstractCrosspromoAd::OnHide(); }
+};
+
+class BackFillBanner : public CrosspromoAdOf<AbstractBackFillAd, ICrosspromoBanner, AdType::Banner> {
+ public:
+  void Hide() override;
 
  protected:
   bool IsLoadedApp(const std::string& bundleId, const std::string& languageCode) override;
 };
 
-class BackFillInterstitial : public AbstractBackFillAd, public ICrosspromoBaseAd {
- public:
-  AdType GetAdType() const override { return AdType::Interstitial; }
-  bool IsLoaded() override { return AbstractBackFillAd::IsLoaded(); }
-  void Show() override { AbstractBackFillAd::Show(); }
-  engine::Sink<> OnClick() override { return AbstractCrosspromoAd::OnClick(); }
-  engine::Sink<> OnShow() override { return AbstractCrosspromoAd::OnShow(); }
-  engine::Sink<> OnHide() override { return AbstractCrosspromoAd::OnHide(); }
-};
+class BackFillInterstitial : public CrosspromoAdOf<AbstractBackFillAd, ICrosspromoBaseAd, AdType::Interstitial> {};
 
-class BackFillRewarded : public AbstractBackFillAd, public ICrosspromoBaseAd {
+class BackFillRewarded : public CrosspromoAdOf<AbstractBackFillAd, ICrosspromoBaseAd, AdType::Rewarded> {
  public:
-  AdType GetAdType() const override { return AdType::Rewarded; }
   /// Loaded only when an app its rotation can offer is ready.
   bool IsLoaded() override;
-  void Show() override { AbstractBackFillAd::Show(); }
-  engine::Sink<> OnClick() override { return AbstractCrosspromoAd::OnClick(); }
-  engine::Sink<> OnShow() override { return AbstractCrosspromoAd::OnShow(); }
-  engine::Sink<> OnHide() override { return AbstractCrosspromoAd::OnHide(); }
 
  protected:
   bool IsLoadedApp(const std::string& bundleId, const std::string& languageCode) override;
 };
 
-class FeaturedBanner : public AbstractFeatureAd, public ICrosspromoBanner {
+class FeaturedBanner : public CrosspromoAdOf<AbstractFeatureAd, ICrosspromoBanner, AdType::Banner> {
  public:
-  AdType GetAdType() const override { return AdType::Banner; }
-  bool IsLoaded() override { return AbstractFeatureAd::IsLoaded(); }
-  void Show() override { AbstractFeatureAd::Show(); }
   void Hide() override;
-  engine::Sink<> OnClick() override { return AbstractCrosspromoAd::OnClick(); }
-  engine::Sink<> OnShow() override { return AbstractCrosspromoAd::OnShow(); }
-  engine::Sink<> OnHide() override { return AbstractCrosspromoAd::OnHide(); }
 
  protected:
   bool IsLoadedApp(const std::string& bundleId, const std::string& languageCode) override;
 };
 
-class FeaturedInterstitial : public AbstractFeatureAd, public ICrosspromoBaseAd {
- public:
-  AdType GetAdType() const override { return AdType::Interstitial; }
-  bool IsLoaded() override { return AbstractFeatureAd::IsLoaded(); }
-  void Show() override { AbstractFeatureAd::Show(); }
-  engine::Sink<> OnClick() override { return AbstractCrosspromoAd::OnClick(); }
-  engine::Sink<> OnShow() override { return AbstractCrosspromoAd::OnShow(); }
-  engine::Sink<> OnHide() override { return AbstractCrosspromoAd::OnHide(); }
-};
+class FeaturedInterstitial : public CrosspromoAdOf<AbstractFeatureAd, ICrosspromoBaseAd, AdType::Interstitial> {};
 
-class FeaturedRewarded : public AbstractFeatureAd, public ICrosspromoBaseAd {
- public:
-  AdType GetAdType() const override { return AdType::Rewarded; }
-  bool IsLoaded() override { return AbstractFeatureAd::IsLoaded(); }
-  void Show() override { AbstractFeatureAd::Show(); }
-  engine::Sink<> OnClick() override { return AbstractCrosspromoAd::OnClick(); }
-  engine::Sink<> OnShow() override { return AbstractCrosspromoAd::OnShow(); }
-  engine::Sink<> OnHide() override { return AbstractCrosspromoAd::OnHide(); }
-
+class FeaturedRewarded : public CrosspromoAdOf<AbstractFeatureAd, ICrosspromoBaseAd, AdType::Rewarded> {
  protected:
   bool IsLoadedApp(const std::string& bundleId, const std::string& languageCode) override;
 };

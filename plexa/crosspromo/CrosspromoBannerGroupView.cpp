@@ -1,6 +1,6 @@
 #include "plexa/crosspromo/CrosspromoBannerGroupView.h"
 
-#include "ads/BannerPosition.h"
+#include "ads/mediation/MediationSettings.h"
 #include "canvas/Canvas.h"
 #include "canvas/RectTransform.h"
 #include "core/DeviceInfo.h"
@@ -12,14 +12,12 @@
 namespace plexa {
 
 namespace {
-// Where banners sit. The mediation settings hold the one position in use; until they are
-// part of this build, the same value stands here.
-constexpr ads::BannerPosition kBannerPosition = ads::BannerPosition::Bottom;
+constexpr ads::BannerPosition kBannerPosition = ads::mediation::MediationSettings::BannerPosition;
 }  // namespace
 
 void CrosspromoBannerGroupView::Inject(di::Container& c) {
   _deviceInfo = c.TryResolve<core::DeviceInfo>();
-  _adsViewController = c.TryResolve<CrosspromoAdsViewController>();
+  _adsViewController = gameObject().GetComponentInParent<CrosspromoAdsViewController>();  // its canvas
 }
 
 bool CrosspromoBannerGroupView::Bottom() const { return kBannerPosition == ads::BannerPosition::Bottom; }

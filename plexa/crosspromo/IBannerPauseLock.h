@@ -3,8 +3,7 @@
 namespace plexa {
 
 /// The ad banner's pause lock as the big icon holds it: while any lock is held the banner is
-/// off screen. The ad mediation's banner controller provides it; until it is bound, the big
-/// icon opens without pausing a banner (none is shown then).
+/// off screen (the app binds the ad banner controller's pause behind it).
 class IBannerPauseLock {
  public:
   virtual ~IBannerPauseLock() = default;

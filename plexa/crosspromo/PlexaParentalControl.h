@@ -17,6 +17,7 @@ class PlexaParentalControl : public services::IParentalControlShowMode {
   void Show() override;
 
  private:
+  di::Container* _container = nullptr;
   CrosspromoAdsViewController* _crosspromoAdsViewController = nullptr;
   services::IParentalControlShowMode* _popup = nullptr;
   bool _mathGate = false;

@@ -11,7 +11,7 @@ namespace plexa {
 
 void PlexaParentalControlView::Inject(di::Container& c) {
   _localizationController = c.TryResolve<ui::ILocalizationController>();
-  _crosspromoAdsViewController = c.TryResolve<CrosspromoAdsViewController>();
+  _crosspromoAdsViewController = gameObject().GetComponentInParent<CrosspromoAdsViewController>();  // its canvas
   _parentalControl = c.TryResolve<services::MathParentalControl>();
 }
 

@@ -86,6 +86,10 @@ TEST_F(StartupTest, DebugBuildsAddTheOnScreenConsole) {
 #include "services/AnalyticsSdkService.h"
 #include "plexa/crosspromo/CrosspromoController.h"
 #include "plexa/crosspromo/CrosspromoLoadManager.h"
+#include "ads/AdvertismentBannerController.h"
+#include "ads/AdvertismentSoundSwitcher.h"
+#include "ads/mediation/MediationController.h"
+#include "ads/mediation/MediationManualLoader.h"
 #include "services/AnalyticsUserProperties.h"
 #include "services/BaseEventsSender.h"
 #include "ui/SoundSavedSettings.h"
@@ -100,7 +104,9 @@ TEST_F(StartupTest, InitialiseStepsRunInTheOrderOfTheStartUpTable) {
       typeid(core::DebugService).name(),          typeid(core::AppTimeCounterService).name(),
       typeid(core::GraphicPlatformController).name(), typeid(core::FactoryGraphicPlatformOveride).name(),
       typeid(ui::SoundSavedSettings).name(),      typeid(ui::VoiceManager).name(),
-      typeid(ads::AdvertismentController).name(), typeid(plexa::CrosspromoController).name(),
+      typeid(ads::AdvertismentController).name(), typeid(ads::AdvertismentBannerController).name(),
+      typeid(ads::AdvertismentSoundSwitcher).name(), typeid(ads::mediation::MediationController).name(),
+      typeid(ads::mediation::MediationManualLoader).name(), typeid(plexa::CrosspromoController).name(),
       typeid(plexa::CrosspromoLoadManager).name(), typeid(plexa::MonetizationController).name(),
       typeid(services::AnalyticsUserProperties).name(), typeid(services::AnalyticsSdkService).name(),
       typeid(services::BaseEventsSender).name(),  typeid(plexa::PlexaController).name(),
