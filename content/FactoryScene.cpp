@@ -35,6 +35,7 @@
 #include "physics/Camera.h"
 #include "plexa/crosspromo/SmallIconButton.h"
 #include "physics/Collider.h"
+#include "ui/BackButtonInstallerFixed.h"
 #include "ui/CommonPopupInstaller.h"
 
 namespace content {
@@ -261,6 +262,8 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
     if (installer) installer->InstallBindings(c);
     // The scene's own popup factory, so the tablet opens through this scene's container.
     ui::CommonPopupInstaller::Install(c);
+    // Nothing reopens the tablet that ends a run, so the back key leaves it open.
+    ui::BackButtonInstallerFixed().InstallBindings(c);
   });
 }
 

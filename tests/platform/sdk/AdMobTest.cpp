@@ -49,6 +49,8 @@ TEST(SharedEventTest, HandlersComeAndGoOnOneThreadWhileAnotherRaises) {
     auto c = event.Subscribe([&](int) {});
     c.Disconnect();
   }
+  // On a loaded machine the raiser may not have been scheduled yet: let it raise once.
+  while (calls.load() == 0) std::this_thread::yield();
   stop = true;
   raiser.join();
   EXPECT_EQ(event.count(), 1u);
