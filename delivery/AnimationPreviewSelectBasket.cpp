@@ -13,14 +13,7 @@ void AnimationPreviewSelectBasket::Start() {
   Invoke("MoveContent", 1.0f, [this] { MoveContent(); });
 }
 
-void AnimationPreviewSelectBasket::ShowCat() { WaveHands(0.3f, false); }
-
-void AnimationPreviewSelectBasket::WaveHands(float raiseTime, bool staggered) {
-  if (!PreviewMotions::HasEnough(_mouth.size(), 2 * _hand.size(), name(), "the hand waves", _logged)) return;
-  for (size_t j = 0; j < _hand.size(); ++j)
-    StartRoutine(PreviewMotions::HandWave(_hand[j], _mouth[2 * j], _mouth[2 * j + 1], raiseTime,
-                                          staggered ? static_cast<float>(j) + 0.7f : 0.0f));
-}
+void AnimationPreviewSelectBasket::ShowCat() { PreviewMotions::WaveHands(*this, _hand, _mouth, 0.3f, false, _logged); }
 
 void AnimationPreviewSelectBasket::MoveContent() {
   auto* content = _moveContent.get();

@@ -24,7 +24,6 @@ class AnimationPreviewSelectBasket : public engine::Behaviour {
   void ShowCat();
 
  private:
-  void WaveHands(float raiseTime, bool staggered);
   bool _logged = false;
 };
 

@@ -10,13 +10,6 @@ namespace delivery {
 
 void AnimationPreviewSelectCat::Start() { Invoke("MoveContent", 1.0f, [this] { MoveContent(); }); }
 
-void AnimationPreviewSelectCat::WaveHands(float raiseTime, bool staggered) {
-  if (!PreviewMotions::HasEnough(_mouth.size(), 2 * _hand.size(), name(), "the hand waves", _logged)) return;
-  for (size_t j = 0; j < _hand.size(); ++j)
-    StartRoutine(PreviewMotions::HandWave(_hand[j], _mouth[2 * j], _mouth[2 * j + 1], raiseTime,
-                                          staggered ? static_cast<float>(j) + 0.7f : 0.0f));
-}
-
 void AnimationPreviewSelectCat::MoveContent() {
   auto* content = _moveContent.get();
   if (!content) return;
@@ -27,7 +20,7 @@ void AnimationPreviewSelectCat::MoveContent() {
       .Append(tween::MoveX(content->transform(), x0 - 9, 4).SetEase(tween::Ease::Linear))
       .AppendCallback([this, part] {
         if (auto* p = part.get()) core::TransformExtensions::SetLocalX(p->transform(), 20.4f);
-        WaveHands(0.5f, true);
+        PreviewMotions::WaveHands(*this, _hand, _mouth, 0.5f, true, _logged);
       })
       .Append(tween::MoveX(content->transform(), x0 - 26.5f, 7.5f).SetEase(tween::Ease::Linear))
       .AppendCallback([part, moving] {

@@ -24,7 +24,6 @@ class AnimationPreviewSelectCat : public engine::Behaviour {
 
 
  private:
-  void WaveHands(float raiseTime, bool staggered);
   bool _logged = false;
 };
 

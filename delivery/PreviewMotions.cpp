@@ -40,6 +40,15 @@ engine::Routine PreviewMotions::HandWave(engine::Ref<engine::GameObject> hand, e
   Fade(happyMouth.get(), 0, 0.05f);
 }
 
+void PreviewMotions::WaveHands(engine::Behaviour& owner, const std::vector<engine::Ref<engine::GameObject>>& hands,
+                               const std::vector<engine::Ref<engine::SpriteRenderer>>& mouths, float raiseTime,
+                               bool staggered, bool& logged) {
+  if (!HasEnough(mouths.size(), 2 * hands.size(), owner.name(), "the hand waves", logged)) return;
+  for (size_t j = 0; j < hands.size(); ++j)
+    owner.StartRoutine(HandWave(hands[j], mouths[2 * j], mouths[2 * j + 1], raiseTime,
+                                staggered ? static_cast<float>(j) + 0.7f : 0.0f));
+}
+
 bool PreviewMotions::HasEnough(size_t have, size_t need, const std::string& owner, const std::string& motion,
                                bool& logged) {
   if (have >= need) return true;
