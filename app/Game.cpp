@@ -1,11 +1,13 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/GlobalInstaller.h"
@@ -18,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "net/Web.h"
 #include "plexa/Consts.h"
@@ -39,6 +42,7 @@ void ApplyDevice(const Options& o) {
   } else {
     s.platform = engine::RuntimePlatform::Android;
   }
+  engine::Settings::ApplyPlatformDefaults(s);
   if (o.buildType == "premium")
     core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Premium;
   else if (o.buildType == "adsonly")
@@ -75,6 +79,17 @@ std::optional<std::string> CannotRun() {
   return std::nullopt;
 }
 
+// The device takes the app away and gives it back: no frame runs meanwhile, only the device
+// clock moves on.
+void StayInBackground(engine::World& world, double seconds) {
+  world.SetFocus(false);
+  world.SetPaused(true);
+  engine::Time::SetUtcNow(engine::Time::UtcNow() +
+                          std::chrono::duration_cast<engine::Time::Clock::duration>(std::chrono::duration<double>(seconds)));
+  world.SetPaused(false);
+  world.SetFocus(true);
+}
+
 }  // namespace
 
 int RunGame(const Options& o) {
@@ -108,8 +123,14 @@ int RunGame(const Options& o) {
   int64_t frames = 0;
   const double seconds = o.seconds.value_or(kDefaultRunSeconds);
   Autoplay autoplay;
+  std::vector<Options::Background> backgrounds = o.backgrounds;
+  std::stable_sort(backgrounds.begin(), backgrounds.end(),
+                   [](const Options::Background& a, const Options::Background& b) { return a.at < b.at; });
+  size_t nextBackground = 0;
   while (!world.quitRequested()) {
     if (o.frames ? frames >= *o.frames : world.time().unscaledTime >= seconds - 1e-9) break;
+    while (nextBackground < backgrounds.size() && world.time().unscaledTime >= backgrounds[nextBackground].at - 1e-9)
+      StayInBackground(world, backgrounds[nextBackground++].seconds);
     if (o.autoplay) autoplay.Update(world);
     world.Step();
     ++frames;

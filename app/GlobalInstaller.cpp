@@ -33,7 +33,16 @@
 #include "factory/StrewsConfigHolder.h"
 #include "services/AnalyticsInstaller.h"
 #include "services/AnalyticsSdkService.h"
+#include "services/AuthorsListHolder.h"
 #include "services/DebugInstaller.h"
+#include "services/FeedbackInstaller.h"
+#include "services/FeedbackRequestChecker.h"
+#include "services/IOSNativeReview.h"
+#include "services/LocalPushNotificationInstaller.h"
+#include "services/PushController.h"
+#include "services/PushRequestChecker.h"
+#include "services/RateInstaller.h"
+#include "services/RateRequestChecker.h"
 #include "services/MathParentalControl.h"
 #include "services/NumericParentalControl.h"
 #include "services/ParentalControlInstaller.h"
@@ -57,9 +66,10 @@ void CommonSubmoduleInstaller::Install(di::Container& c) {
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   core::DataPrivacyOptInFlow::DisableAnalyticsCompletely();
   c.Bind<core::COPPA>().AsSingle();
-  // The credits holder and the native review of the app services are not built yet.
+  c.Bind<services::AuthorsListHolder>().AsSingle();
   c.BindInterfacesAndSelfTo<core::DeviceInfo>().AsSingle();
   c.BindInterfacesAndSelfTo<core::AppTimeCounterService>().FromNewComponentOnNewGameObject("AppTimeCounterService").AsSingle();
+  c.Bind<services::IOSNativeReview>().AsSingle();
   c.BindInterfacesAndSelfTo<ui::MobileTextInput>().AsSingle();
   // InstallGraphicPlatform
   c.BindInterfacesAndSelfTo<core::GraphicPlatformController>().AsSingle().NonLazy();
@@ -122,10 +132,12 @@ void GlobalInstaller::InstallCommonBindings(di::Container& c) {
   core::ContentServiceInstaller::InstallBindings(c, core::ContentServiceInstaller::SelectedBuildType);
   InstallAdvertisment(c);
   InstallAnalytics(c);
-  // Push notifications, feedback and rating come with the app services.
+  services::LocalPushNotificationInstaller<services::PushController, services::PushRequestChecker>::Install(c);
+  services::FeedbackInstaller<services::FeedbackController, services::FeedbackRequestChecker>::Install(c);
+  services::RateInstaller::Install(c, false);
   InstallParentalControl(c);
   InstallConfigs(c);
-  // The rate-request checker comes with the app services too.
+  c.BindInterfacesAndSelfTo<services::RateRequestChecker>().AsSingle();
   services::DebugInstaller::Install(c);
 }
 

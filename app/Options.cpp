@@ -49,7 +49,8 @@ std::string UsageText() {
          "                     [--debug-build] [--platform android|ios|editor] [--language CODE]\n"
          "                     [--realtime] [--trace] [--autoplay] [--plexa-url URL] [--scene NAME]\n"
          "                     [--build-type freemium|premium|adsonly]\n"
-         "                     [--parental-gate none|numeric|math] [--autoplay-gate pass|fail]\n";
+         "                     [--parental-gate none|numeric|math] [--autoplay-gate pass|fail]\n"
+         "                     [--background S:D]...\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -82,6 +83,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.seconds = s;
+    } else if (a == "--background") {
+      if (!value(v)) return std::nullopt;
+      const size_t colon = v.find(':');
+      Options::Background b;
+      if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), b.at) || b.at < 0 ||
+          !ParseNumber(v.substr(colon + 1), b.seconds) || b.seconds < 0) {
+        error = "--background needs S:D, game seconds and device-clock seconds, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.backgrounds.push_back(b);
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.seed)) {

@@ -23,6 +23,13 @@ struct Options {
   std::string plexaUrl;  // empty: no services server is known
   std::string parentalGate = "none";  // none, numeric or math
   std::string autoplayGate = "fail";  // how the autoplayer answers a gate: pass or fail
+  /// One background stay: at game time `at` the app leaves for `seconds` of the device clock.
+  struct Background {
+    double at = 0;
+    double seconds = 0;
+  };
+  /// In the order given on the command line.
+  std::vector<Background> backgrounds;
   bool help = false;
   /// The scene opened after the composition root; empty: the first-run scene.
   std::string scene;

@@ -10,6 +10,7 @@
 #include "plexa/crosspromo/CrosspromoLoadManager.h"
 #include "plexa/crosspromo/CrosspromoLoadersFactory.h"
 #include "plexa/crosspromo/PlexaParentalControl.h"
+#include "plexa/crosspromo/SocialInstaller.h"
 #include "services/IParentalControlShowMode.h"
 #include "services/ParentalControlShowMode.h"
 #include "ui/BackButtonController.h"
@@ -71,8 +72,6 @@ void PlexaInstaller::InstallAmt(di::Container&) {
   // This build holds no native-ads service, so nothing is bound.
 }
 
-void PlexaInstaller::InstallSocial(di::Container&) {
-  // The video-channel controller comes with the outbound links.
-}
+void PlexaInstaller::InstallSocial(di::Container& c) { plexa::crosspromo::SocialInstaller::InstallBindings(c); }
 
 }  // namespace app

@@ -6,6 +6,7 @@ namespace core {
 namespace {
 std::string g_site = "https://www.example.com/";
 std::string g_publisher = "market://search?q=pub:Example";
+std::string g_supportMail = "support@example.com";
 }  // namespace
 
 const std::string& ServicesIds::VotingURL() {
@@ -16,6 +17,8 @@ const std::string& ServicesIds::VotingURL() {
 std::string ServicesIds::TermOfUseUrl() { return g_site + "terms-of-use.html"; }
 std::string ServicesIds::PrivacyPolicyUrl() { return g_site + "privacy-policy.html"; }
 std::string ServicesIds::PublucherURL() { return g_publisher; }
+std::string ServicesIds::SupportMail() { return g_supportMail; }
+void ServicesIds::SetSupportMail(std::string address) { g_supportMail = std::move(address); }
 void ServicesIds::SetMakerSite(std::string url) { g_site = std::move(url); }
 void ServicesIds::SetPublisherPage(std::string url) { g_publisher = std::move(url); }
 

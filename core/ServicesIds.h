@@ -12,10 +12,13 @@ class ServicesIds {
   static std::string TermOfUseUrl();
   static std::string PrivacyPolicyUrl();
   static std::string PublucherURL();
+  /// The maker's support mailbox, the recipient of every feedback mail.
+  static std::string SupportMail();
 
   /// Settings: the maker's web site (ending in "/") and its publisher page in the store.
   static void SetMakerSite(std::string url);
   static void SetPublisherPage(std::string url);
+  static void SetSupportMail(std::string address);
 };
 
 }  // namespace core

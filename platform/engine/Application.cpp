@@ -210,6 +210,25 @@ int Application::targetFrameRate() { return S().settings.targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { S().settings.targetFrameRate = fps; }
 std::filesystem::path Application::persistentDataPath() { return Files::PersistentDataPath(); }
 const std::string& Application::systemLanguage() { return S().settings.systemLanguage; }
+const std::string& Application::deviceModel() { return S().settings.deviceModel; }
+const std::string& Application::operatingSystem() { return S().settings.operatingSystem; }
+
+void Settings::ApplyPlatformDefaults(AppSettings& s) {
+  switch (s.platform) {
+    case RuntimePlatform::Android:
+      s.deviceModel = "Generic Android Phone";
+      s.operatingSystem = "Android OS 13 / API-33";
+      break;
+    case RuntimePlatform::IPhonePlayer:
+      s.deviceModel = "iPhone";
+      s.operatingSystem = "iOS 17.0";
+      break;
+    default:
+      s.deviceModel = "Desktop";
+      s.operatingSystem = "Linux";
+      break;
+  }
+}
 
 void Application::OpenURL(const std::string& url) {
   S().openedUrls.push_back(url);

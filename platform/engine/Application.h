@@ -41,6 +41,9 @@ struct AppSettings {
   bool isEditor = false;
   bool isDebugBuild = false;
   std::string systemLanguage = "English";
+  /// What the device reports of itself; defaults follow the platform (see DefaultsFor).
+  std::string deviceModel = "Generic Android Phone";
+  std::string operatingSystem = "Android OS 13 / API-33";
   std::string region = "US";
   NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
@@ -66,6 +69,8 @@ struct AppSettings {
 
 class Settings {
  public:
+  /// The device model and system text a device of that platform reports.
+  static void ApplyPlatformDefaults(AppSettings& s);
   /// The one instance the facades below read.
   static AppSettings& Get();
   /// Back to the defaults; also forgets recorded URLs, quit calls and the cached device id.
@@ -89,6 +94,9 @@ class Application {
   static void SetTargetFrameRate(int fps);
   static std::filesystem::path persistentDataPath();
   static const std::string& systemLanguage();
+  /// The device's model name and its operating system with version, as the device reports them.
+  static const std::string& deviceModel();
+  static const std::string& operatingSystem();
 
   /// Recorded and traced ("url"); a front end may open it.
   static void OpenURL(const std::string& url);

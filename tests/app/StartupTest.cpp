@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/GlobalInstaller.h"
+#include "services/FeedbackController.h"
+#include "services/RateController.h"
 #include "content/Scenes.h"
 #include "core/ContentServiceInstaller.h"
 #include "core/DebugConsole.h"
@@ -112,7 +114,8 @@ TEST_F(StartupTest, InitialiseStepsRunInTheOrderOfTheStartUpTable) {
       typeid(ads::mediation::MediationManualLoader).name(), typeid(plexa::CrosspromoController).name(),
       typeid(plexa::CrosspromoLoadManager).name(), typeid(plexa::MonetizationController).name(),
       typeid(services::AnalyticsUserProperties).name(), typeid(services::AnalyticsSdkService).name(),
-      typeid(services::BaseEventsSender).name(),  typeid(plexa::PlexaController).name(),
+      typeid(services::BaseEventsSender).name(),  typeid(services::FeedbackController).name(),
+      typeid(services::RateController).name(),    typeid(plexa::PlexaController).name(),
   };
   EXPECT_EQ(world->projectContainer().InitializeOrder(), expected);
 }

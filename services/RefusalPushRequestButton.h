@@ -1,0 +1,12 @@
+#pragma once
+#include "services/AbstractPushRequestButton.h"
+
+namespace services {
+
+/// No to notifications.
+class RefusalPushRequestButton : public AbstractPushRequestButton {
+ protected:
+  void ButtonAction() override;
+};
+
+}  // namespace services
