@@ -107,7 +107,7 @@ int RunGame(const Options& o) {
   auto nextFrame = std::chrono::steady_clock::now();
   int64_t frames = 0;
   const double seconds = o.seconds.value_or(kDefaultRunSeconds);
-  Autoplay autoplay;
+  Autoplay autoplay(0.5, o.autoplayGate == "pass");
   while (!world.quitRequested()) {
     if (o.frames ? frames >= *o.frames : world.time().unscaledTime >= seconds - 1e-9) break;
     if (o.autoplay) autoplay.Update(world);
