@@ -1,16 +1,21 @@
 #include "app/Autoplay.h"
 
+#include "app/autoplay/CrosspromoStrategy.h"
 #include "app/autoplay/EndPopupStrategy.h"
 #include "app/autoplay/FactoryDoughStrategy.h"
 #include "app/autoplay/FirstRunStrategy.h"
+#include "app/autoplay/GateStrategy.h"
 #include "app/autoplay/RunnerStrategy.h"
 #include "app/autoplay/TabletStrategy.h"
 #include "engine/World.h"
 
 namespace app {
 
-Autoplay::Autoplay(double pauseSeconds) : _finger(pauseSeconds) {
-  // Most specific first: the first one whose screen shows plays.
+Autoplay::Autoplay(double pauseSeconds, bool gatePass) : _finger(pauseSeconds) {
+  // Most specific first: the first one whose screen shows plays. A gate and the
+  // cross-promotion's views lie over everything else.
+  _strategies.push_back(std::make_unique<autoplay::GateStrategy>(gatePass));
+  _strategies.push_back(std::make_unique<autoplay::CrosspromoStrategy>());
   _strategies.push_back(std::make_unique<autoplay::FirstRunStrategy>());
   _strategies.push_back(std::make_unique<autoplay::EndPopupStrategy>());
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupZindlesTablet", "ZindleButton"));

@@ -17,7 +17,8 @@ namespace app {
 /// is showing plays, with a short pause between taps.
 class Autoplay {
  public:
-  explicit Autoplay(double pauseSeconds = 0.5);
+  /// `gatePass`: answer parental gates right (else wrongly once, then close them).
+  explicit Autoplay(double pauseSeconds = 0.5, bool gatePass = false);
 
   /// Called once per frame by the app's loop, before the frame runs.
   void Update(engine::World& world);

@@ -122,7 +122,7 @@ int RunGame(const Options& o) {
   auto nextFrame = std::chrono::steady_clock::now();
   int64_t frames = 0;
   const double seconds = o.seconds.value_or(kDefaultRunSeconds);
-  Autoplay autoplay;
+  Autoplay autoplay(0.5, o.autoplayGate == "pass");
   std::vector<Options::Background> backgrounds = o.backgrounds;
   std::stable_sort(backgrounds.begin(), backgrounds.end(),
                    [](const Options::Background& a, const Options::Background& b) { return a.at < b.at; });

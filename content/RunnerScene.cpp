@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/CrosspromoContent.h"
 #include "delivery/CharacterConfig.h"
 #include "delivery/ClientName.h"
 #include "delivery/GnashlingController.h"
@@ -30,6 +31,7 @@
 #include "media/ParticleSystem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
+#include "plexa/crosspromo/SmallIconButton.h"
 #include "ui/BackButtonInstaller.h"
 #include "ui/CommonPopupInstaller.h"
 #include "ui/LevelChangerButton.h"
@@ -177,6 +179,9 @@ void BuildRunnerScene(engine::SceneBuilder& builder) {
 
   GameObject* gui = Make("GUI", cameraObject, {0, 0, 10});
   controller->progressBar = MakeRunnerProgressBar(gui);
+  GameObject* smallIcon = MakeSmallIconButton(gui);
+  smallIcon->transform().SetLocalPosition({-3.5f, 3.5f, -1});
+  controller->_smallIconButton = smallIcon->GetComponent<plexa::SmallIconButton>();
 
   GameObject* parallaxObject = Make("Parallax", nullptr, {0, 0, 20});
   auto* parallax = parallaxObject->AddComponent<delivery::ParallaxController>();

@@ -1,0 +1,48 @@
+#include "app/autoplay/CrosspromoStrategy.h"
+
+#include "app/autoplay/CanvasTap.h"
+#include "app/autoplay/Finger.h"
+#include "app/autoplay/Screen.h"
+#include "engine/GameObject.h"
+
+namespace app::autoplay {
+
+namespace {
+constexpr const char* kViews[] = {"BigIconView", "RewardedView", "InterstitialView"};
+constexpr const char* kSmallIcon = "SmallIconButton";
+}  // namespace
+
+engine::GameObject* CrosspromoStrategy::OpenView(engine::World& world) const {
+  for (const char* name : kViews)
+    if (engine::GameObject* view = Screen::FindFirst(world, name)) return view;
+  return nullptr;
+}
+
+engine::GameObject* CrosspromoStrategy::UntappedIcon(engine::World& world) const {
+  for (engine::GameObject* icon : Screen::Find(world, kSmallIcon))
+    // Once it has popped in.
+    if (!_tappedIcons.contains(icon->GetInstanceID()) && icon->transform().localScale().x >= 0.99f && Screen::Reachable(*icon))
+      return icon;
+  return nullptr;
+}
+
+bool CrosspromoStrategy::Applies(engine::World& world) const { return OpenView(world) || UntappedIcon(world); }
+
+void CrosspromoStrategy::Play(engine::World& world, Finger& finger) {
+  if (engine::GameObject* view = OpenView(world)) {
+    for (engine::Transform* child : view->transform().children()) {
+      engine::GameObject& close = child->gameObject();
+      // A close button that has grown in.
+      if (close.name != "CloseButton" || close.transform().localScale().x < 0.99f) continue;
+      if (auto point = CanvasPoint(close)) finger.Tap(close, *point);
+      return;
+    }
+    return;
+  }
+  if (engine::GameObject* icon = UntappedIcon(world)) {
+    _tappedIcons.insert(icon->GetInstanceID());
+    finger.Tap(*icon, *Screen::Reachable(*icon));
+  }
+}
+
+}  // namespace app::autoplay

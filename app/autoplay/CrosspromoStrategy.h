@@ -1,0 +1,26 @@
+#pragma once
+#include <set>
+
+#include "app/autoplay/AutoplayStrategy.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace app::autoplay {
+
+/// Cross-promotion on screen: a full-screen view is closed as soon as its close button can be
+/// pressed; a shown small icon is tapped once per scene.
+class CrosspromoStrategy : public AutoplayStrategy {
+ public:
+  bool Applies(engine::World& world) const override;
+  void Play(engine::World& world, Finger& finger) override;
+
+ private:
+  engine::GameObject* OpenView(engine::World& world) const;
+  engine::GameObject* UntappedIcon(engine::World& world) const;
+
+  std::set<int> _tappedIcons;
+};
+
+}  // namespace app::autoplay

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/GlobalInstaller.h"
+#include "content/Scenes.h"
+#include "core/AppTimeCounterService.h"
+#include "core/FileManager.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "services/ParentalControlSettings.h"
+#include "support/TestImages.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+// The cache of an earlier run: this app and the promoted one in one category, the icon on
+// for this app, the promoted app's information and small icon. No server is known.
+void SeedCache() {
+  core::FileManager::Save("PLEXA/PlatformData.dat",
+                          R"({"CategoriesData":[{"CategoryId":"kids","AppsList":[{"BundleId":"com.example.app"},{"BundleId":"com.promo"}]}]})");
+  core::FileManager::Save("PLEXA/AppInfo.dat",
+                          R"({"CommonInfo":{"BundleId":"com.example.app"},"MediationModulesStatuses":{"CrosspromoIcon":true}})");
+  core::FileManager::Save("PLEXA/Crosspromo/CrosspromoIcon.dat",
+                          R"({"Default":{"LanguageCode":"en","BundleId":"com.promo","Enabled":true,"ShowInApps":["com.example.app"],
+                              "IconTypeSettings":[{"IconType":"Small","CooldownTimer":0,"LimitShow":10,"ClickDisable":10}]}})");
+  core::FileManager::Save("PLEXA/Crosspromo/com.promo/AppInfo.dat",
+                          R"({"CommonInfo":{"BundleId":"com.promo","StoreUrl":"market://details?id=com.promo"},
+                              "AppLocalizationData":{"Default":{"LanguageCode":"en","BannerType":"Image"}}})");
+  core::FileManager::SaveBytes("PLEXA/Crosspromo/com.promo/Icon_Small.png", testing_support::Png(256, 256));
+  // Past the first 180 s of play, and past the first-run windows; no counts yet.
+  engine::PlayerPrefs::DeleteAll();
+  engine::PlayerPrefs::SetFloat(core::AppTimeCounterService::kTotalSessionTimerKey, 200);
+  engine::PlayerPrefs::SetInt("USER_AGE", 7);
+  engine::PlayerPrefs::SetInt("TERMSOFUSE_ANSWERED", 0);
+}
+
+class CrosspromoAutoplayTest : public testing_support::WorldFixture {
+ protected:
+  void TearDown() override {
+    services::ParentalControlSettings::IsParentalControlForcedOn = false;
+    WorldFixture::TearDown();
+  }
+  std::vector<std::string> Lines(const char* category) {
+    std::vector<std::string> out;
+    for (const auto& l : engine::Log::Lines(category)) out.push_back(l.text);
+    return out;
+  }
+};
+
+TEST_F(CrosspromoAutoplayTest, TheFirstDeliveryShowsTheIconAndThePlayersTapGoesThroughTheGate) {
+  struct Case {
+    app::ParentalGate gate;
+    bool pass;
+    std::vector<std::string> gateLines;
+    bool opened;
+  } cases[] = {
+      {app::ParentalGate::None, false, {}, true},
+      {app::ParentalGate::Math, false, {"show Plexa", "fail"}, false},
+      {app::ParentalGate::Numeric, true, {"show Popup", "pass"}, true},
+  };
+  for (const Case& k : cases) {
+    Restart();
+    engine::Log::Clear();
+    SeedCache();
+    services::ParentalControlSettings::IsParentalControlForcedOn = k.gate != app::ParentalGate::None;
+    content::RegisterContent(*world);
+    world->BuildProjectContainer([&](di::Container& c) { app::InstallProject(c, k.gate); });
+    world->LoadScene("Logo");
+    app::Autoplay autoplay(0.5, k.pass);
+    for (double t = 0; t < 40; t += world->frameSeconds()) {
+      autoplay.Update(*world);
+      world->Step();
+    }
+    const auto crosspromo = Lines("crosspromo");
+    ASSERT_GE(crosspromo.size(), 2u);
+    EXPECT_EQ(crosspromo[0], "show Small com.promo");
+    EXPECT_EQ(crosspromo[1], "click com.promo");
+    EXPECT_EQ(Lines("gate"), k.gateLines);
+    const auto& urls = engine::Application::openedUrls();
+    EXPECT_EQ(!urls.empty() && urls.front() == "market://details?id=com.promo", k.opened);
+    const std::string counters = engine::PlayerPrefs::GetString("CROSSPROMO_ICON_SMALL_en_COUNTERS", "");
+    EXPECT_NE(counters.find(R"("BundleId":"com.promo","ClickCounter":1,"ShowCounter":1)"), std::string::npos) << counters;
+  }
+}
+
+}  // namespace
