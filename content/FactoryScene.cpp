@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "content/ContentObjects.h"
 #include "content/FactoryDecorPanel.h"
+#include "content/FactoryPhases.h"
 #include "di/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "factory/CharacterTobbin.h"
+#include "factory/FactoryCake.h"
 #include "factory/FactoryConveyor.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanel.h"
@@ -16,6 +20,7 @@
 #include "factory/FactoryGoToNextPhaseButton.h"
 #include "factory/FactoryInputController.h"
 #include "kit/Sprite.h"
+#include "media/Animator.h"
 #include "kit/UIItem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
@@ -102,16 +107,55 @@ void MakePanels(GameObject* gui, factory::FactoryGoToNextPhaseButton* nextButton
   auto* forms = MakePanel<factory::FactoryGamePanel>("FormsPanel", go);
   auto* colors = MakePanel<factory::FactoryGamePanelColor>("ColorsPanel", go);
   colors->_nextBtn = nextButton;
+  // Filling has a panel of its own: its exit destroys it, and the glaze and box phases still
+  // need the shared one.
+  auto* filling = MakePanel<factory::FactoryGamePanelColor>(kFactoryFillingPanelName, go);
+  filling->_nextBtn = nextButton;
   auto* strews = MakePanel<factory::FactoryGamePanel>("StrewsPanel", go);
   auto* patterns = MakePanel<factory::FactoryGamePanel>("PatternsPanel", go);
   controller->_panelsData = {
       {FactoryGamePhase::doughCooking, dough},     {FactoryGamePhase::doughColor, flasks},
-      {FactoryGamePhase::doughForm, forms},        {FactoryGamePhase::filling, colors},
+      {FactoryGamePhase::doughForm, forms},        {FactoryGamePhase::filling, filling},
       {FactoryGamePhase::glaze, colors},           {FactoryGamePhase::strew, strews},
       {FactoryGamePhase::boxCase, colors},         {FactoryGamePhase::boxPattern, patterns},
       {FactoryGamePhase::boxPatternColor, colors}, {FactoryGamePhase::boxRibbon, colors},
   };
   AddDecorPanel(*go, *controller);
+}
+
+void MakeCake() {
+  // The dough root holds the dough piece and, until a form is chosen, the cake itself; the
+  // form goes under the root and the cake under the form, so the root is never inside the cake.
+  GameObject* root = Make(kFactoryDoughRootName, nullptr, {0, -1.2f, 0});
+  GameObject* piece = Make("DoughPiece", root);
+  kit::Sprite* dough = MakeSprite("Dough", &piece->transform());
+  kit::Sprite* shade = MakeSprite("DoughShade", &piece->transform(), {0, -0.1f, -0.01f});
+  GameObject* go = Make(kFactoryCakeName, root);
+  go->AddComponent<engine::BoxCollider>()->SetSize({3, 2, 1});
+  auto* cake = go->AddComponent<factory::FactoryCake>();
+  cake->_doughSprites = {dough, shade};
+  cake->_doughRootTransform = root;
+  cake->_doughPiece = piece;
+}
+
+void MakeGuide(GameObject* gui) {
+  GameObject* go = Make(kFactoryGuideName, gui, {0, 0, -3});
+  auto* guide = go->AddComponent<factory::CharacterTobbin>();
+  auto* animator = go->AddComponent<engine::Animator>();
+  animator->AddState({"idle", 1, true, ""});
+  animator->AddState({"right", 1, false, "idle"});
+  animator->AddState({"wrong", 1, false, "idle"});
+  animator->AddTriggerTransition("right", "right");
+  animator->AddTriggerTransition("wrong", "wrong");
+  // Narrow screens show less width: the guide stands closer to the middle there.
+  guide->_4x3wp = Make("4x3wp", go, {-4.6f, -1.2f, 0});
+  guide->_16x9wp = Make("16x9wp", go, {-6.8f, -1.2f, 0});
+  GameObject* figure = Make("Character", go);
+  MakeSprite("Tobbin", &figure->transform());
+  guide->_character = figure;
+  guide->_taskPreviewWp = Make("TaskPreviewWp", figure, {0.6f, 2.6f, -0.5f});
+  guide->_joyIcon = MakeSprite("JoyIcon", &figure->transform(), {1.4f, 2.2f, -0.6f}, 0);
+  guide->_sadIcon = MakeSprite("SadIcon", &figure->transform(), {1.4f, 2.2f, -0.6f}, 0);
 }
 
 }  // namespace
@@ -123,6 +167,7 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   input->AddComponent<factory::FactoryInputController>()->_mainCamera = camera;
 
   MakeConveyor();
+  MakeCake();
 
   GameObject* toolsParent = Make(kFactoryToolsParentName);
 
@@ -131,10 +176,14 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   factory::FactoryGoToNextPhaseButton* nextButton = MakeNextButton(gui);
   MakePanels(gui, nextButton);
 
+  // Before the run controller: the guide makes the order when none was handed over, and
+  // components start in creation order.
+  MakeGuide(gui);
+
   GameObject* controllerObject = Make(kFactoryControllerName);
   auto* controller = controllerObject->AddComponent<factory::FactoryGameConroller>();
   controller->_mainCamera = &camera->gameObject();
-  // The phase objects come with their own scene pieces; a run without any ends at once.
+  AddFirstFactoryPhases(*controller);
 
   builder.AddInstaller([toolsParent](di::Container& c) {
     c.Bind<engine::Transform>()

@@ -11,6 +11,9 @@ inline constexpr const char* kFactoryCameraName = "Main Camera";
 inline constexpr const char* kFactoryControllerName = "FactoryGameConroller";
 inline constexpr const char* kFactoryToolsParentName = "ToolsParent";
 inline constexpr const char* kFactoryGuiName = "GUI";
+inline constexpr const char* kFactoryDoughRootName = "DoughRoot";
+inline constexpr const char* kFactoryCakeName = "FactoryCake";
+inline constexpr const char* kFactoryGuideName = "CharacterTobbin";
 
 /// Builds the factory scene: camera, run controller, conveyor with its layers and gears,
 /// factory input, choice panels, next-step button, the tools parent and the scene's popups.

@@ -2,6 +2,7 @@
 
 #include "content/EmptyScenes.h"
 #include "content/FactoryScene.h"
+#include "content/FactoryTemplates.h"
 #include "content/LoadscreenContent.h"
 #include "content/LogoScene.h"
 #include "content/PopupContent.h"
@@ -16,6 +17,7 @@ void RegisterContent(engine::World& world) {
   RegisterLoadscreenContent();
   RegisterPopupContent();
   RegisterSoundContent();
+  RegisterFactoryTemplates();
 
   // Build order follows the level ids: Logo 0, MainMenu 1, Factory 2, Runner 3, City 10.
   auto placeholder = [](core::LevelId level) {

@@ -1,8 +1,10 @@
 #include "factory/FactoryGamePhaseBehavior.h"
 
+#include "factory/CharacterTobbin.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanelController.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
+#include "factory/StaticData.h"
 
 namespace factory {
 
@@ -58,7 +60,17 @@ engine::Routine FactoryGamePhaseBehavior::ExitRoutine() {
 }
 
 void FactoryGamePhaseBehavior::HideGuide() {
-  // The guide character (CharacterTobbin) is hidden here once the scene has one.
+  if (auto* guide = CharacterTobbin::Instance()) guide->Hide();
+}
+
+std::shared_ptr<const TaskData> FactoryGamePhaseBehavior::CurrentOrder() { return StaticData::CurrentTaskData; }
+
+void FactoryGamePhaseBehavior::ShowGuide(bool showBubble) {
+  if (auto* guide = CharacterTobbin::Instance()) guide->Show(Phase(), showBubble);
+}
+
+void FactoryGamePhaseBehavior::SetGuideReaction(bool right) {
+  if (auto* guide = CharacterTobbin::Instance()) guide->SetReaction(right);
 }
 
 void FactoryGamePhaseBehavior::ShowPanel() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "core/BaseSceneBehaviour.h"
@@ -11,6 +12,7 @@
 #include "engine/Template.h"
 #include "factory/FactoryGamePhase.h"
 #include "factory/FactoryGamePhaseState.h"
+#include "factory/TaskData.h"
 
 namespace factory {
 
@@ -76,16 +78,32 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
   /// For phases with sub-steps (a glaze layer closing marks the phase Exiting, then Working).
   void SetState(FactoryGamePhaseState state) { _state = state; }
 
+  /// This phase's step of the current order as a T; null (logged) when the order has none.
+  /// The order is kept with the phase, so the step outlives a later hand-over.
+  template <class T>
+  const T* TakeStepData() {
+    _order = CurrentOrder();
+    const T* step = _order ? _order->GetStepData<T>(Phase()) : nullptr;
+    if (!step) engine::Log::Warning("The order has no step for this phase");
+    return step;
+  }
+  /// Shows the guide for this phase.
+  void ShowGuide(bool showBubble);
+  /// The guide shows whether the choice is the ordered one.
+  static void SetGuideReaction(bool right);
+
  private:
   engine::Routine EnterRoutine();
   engine::Routine ExitRoutine();
   engine::Transform* ToolsParent() const;
   static void HideGuide();
+  static std::shared_ptr<const TaskData> CurrentOrder();
 
   di::Container* _diContainer = nullptr;
   engine::Transform* _toolsParent = nullptr;
   FactoryGamePhaseState _state = FactoryGamePhaseState::None;
   engine::Connection _nextButton;
+  std::shared_ptr<const TaskData> _order;
 };
 
 }  // namespace factory

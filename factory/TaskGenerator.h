@@ -13,6 +13,8 @@
 
 namespace factory {
 
+class TaskPreview;
+
 /// Decides what a client asks for. Content is drawn with the app's shared random source
 /// from the items the catalogue reports open; a best form (other than `none`) fixes the
 /// form and lets the rest come from all items.
@@ -34,6 +36,10 @@ class TaskGenerator {
 
   /// The optional phases to keep: all five for `inApp`, three for `ads`, two for `free`.
   std::vector<FactoryGamePhase> GetDynamicPhases(factory::TaskType taskType) const;
+
+  /// A new "taskPreview" object with copies of the plain dough and the order's form, not
+  /// yet filled: the caller fills and places it.
+  TaskPreview* GetTaskPreview(std::shared_ptr<const TaskData> task) const;
 
   static bool IsContainsStep(FactoryGamePhase phase, const std::vector<FactoryGamePhase>& phases);
 };
