@@ -1,6 +1,7 @@
 #include "sdk/Analytics.h"
 #include "sdk/Callbacks.h"
 #include "sdk/DeviceLocale.h"
+#include "sdk/Gallery.h"
 #include "sdk/LocalNotifications.h"
 #include "sdk/NativePopup.h"
 #include "sdk/StoreReview.h"
@@ -13,6 +14,7 @@ void ResetAll() {
   StoreReview::Reset();
   LocalNotifications::Reset();
   DeviceLocale::Reset();
+  Gallery::Reset();
 }
 
 }  // namespace sdk
