@@ -1,5 +1,6 @@
 #include "content/FactoryScene.h"
 
+#include <optional>
 #include <string>
 
 #include "content/ContentObjects.h"
@@ -10,6 +11,14 @@
 #include "engine/Scene.h"
 #include "factory/CharacterTobbin.h"
 #include "factory/FactoryCake.h"
+#include "factory/FactoryColorsDictionary.h"
+#include "factory/FactoryColorsId.h"
+#include "factory/FactoryColorsSet.h"
+#include "factory/FactoryDecorWinderAnimation.h"
+#include "factory/FactoryGUIHider.h"
+#include "factory/FactoryGamePanelColorButton.h"
+#include "factory/FactoryInstaller.h"
+#include "factory/FactoryLamp.h"
 #include "factory/FactoryConveyor.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanel.h"
@@ -90,6 +99,31 @@ factory::FactoryGoToNextPhaseButton* MakeNextButton(GameObject* gui) {
   return button;
 }
 
+/// With a colour set, each button shows its colour of that set on a "Color" sprite.
+void MakeColorButtons(factory::FactoryGamePanelColor& panel, std::optional<factory::FactoryColorsSet> set = {}) {
+  for (int i = 0; i <= 7; ++i) {
+    const auto id = static_cast<factory::FactoryColorsId>(i);
+    GameObject* go = Make(std::string(kFactoryColorButtonPrefix) + std::string(factory::EnumName(id)), panel._panel.get(),
+                          {-5.25f + 1.5f * static_cast<float>(i), 0, 0});
+    go->AddComponent<engine::BoxCollider>()->SetSize({1.3f, 1.3f, 1});
+    go->AddComponent<kit::UIItem>();
+    kit::Sprite* off = MakeSprite("ButtonOff", &go->transform());
+    kit::Sprite* on = MakeSprite("ButtonOn", &go->transform());
+    on->gameObject().SetActive(false);
+    kit::Sprite* lock = MakeSprite("Lock", &go->transform(), {0.4f, -0.4f, -0.1f});
+    lock->gameObject().SetActive(false);
+    if (set)
+      if (const auto* row = factory::FactoryGameConroller::ColorsDictionary().GetColor(*set, id))
+        MakeSprite("Color", &go->transform(), {0, 0, -0.05f})->color = row->Color();
+    auto* button = go->AddComponent<factory::FactoryGamePanelColorButton>();
+    button->_panel = &panel;
+    button->_colorId = id;
+    button->_buttonOff = &off->gameObject();
+    button->_buttonOn = &on->gameObject();
+    button->lockObject = &lock->gameObject();
+  }
+}
+
 template <class P>
 P* MakePanel(const std::string& name, GameObject* parent) {
   GameObject* go = Make(name, parent);
@@ -107,10 +141,12 @@ void MakePanels(GameObject* gui, factory::FactoryGoToNextPhaseButton* nextButton
   auto* forms = MakePanel<factory::FactoryGamePanel>("FormsPanel", go);
   auto* colors = MakePanel<factory::FactoryGamePanelColor>("ColorsPanel", go);
   colors->_nextBtn = nextButton;
+  MakeColorButtons(*colors);
   // Filling has a panel of its own: its exit destroys it, and the glaze and box phases still
   // need the shared one.
   auto* filling = MakePanel<factory::FactoryGamePanelColor>(kFactoryFillingPanelName, go);
   filling->_nextBtn = nextButton;
+  MakeColorButtons(*filling, factory::FactoryColorsSet::filling);
   auto* strews = MakePanel<factory::FactoryGamePanel>("StrewsPanel", go);
   auto* patterns = MakePanel<factory::FactoryGamePanel>("PatternsPanel", go);
   controller->_panelsData = {
@@ -136,6 +172,33 @@ void MakeCake() {
   cake->_doughSprites = {dough, shade};
   cake->_doughRootTransform = root;
   cake->_doughPiece = piece;
+}
+
+void MakeLamp() {
+  // Off until the dough is being cooked.
+  GameObject* go = Make("FactoryLamp", nullptr, {0, 3.5f, 2});
+  auto* lamp = go->AddComponent<factory::FactoryLamp>();
+  lamp->_light = MakeSprite("Light", &go->transform(), {}, 0);
+  lamp->_conveyorLightSpot = MakeSprite("ConveyorLightSpot", &go->transform(), {0, -5.5f, 0.5f}, 0);
+  lamp->_shadows = {MakeSprite("ShadowLeft", &go->transform(), {-5, -5.6f, 0.6f}),
+                    MakeSprite("ShadowRight", &go->transform(), {5, -5.6f, 0.6f})};
+}
+
+void MakeDecorWinder() {
+  GameObject* go = Make("FactoryDecorWinder", nullptr, {-6, 2.5f, 15});
+  auto* winder = go->AddComponent<factory::FactoryDecorWinderAnimation>();
+  winder->_rotatingElement = &MakeSprite("Wheel", &go->transform())->gameObject();
+  winder->_animCurve = tween::Curve({{0, 0, 0, 0}, {1, 1, 0, 0}});  // slow at both ends
+}
+
+void MakeGuiHider(GameObject* gui) {
+  // The factory's sign: lifted out of view as the run starts.
+  GameObject* go = Make("FactorySign", gui, {0, 3.2f, -2});
+  MakeSprite("Sign", &go->transform());
+  auto* hider = go->AddComponent<factory::FactoryGUIHider>();
+  hider->_transform = go;
+  hider->_hiddenPos = {0, 12, -2};
+  hider->_hideOnComplete = true;
 }
 
 void MakeGuide(GameObject* gui) {
@@ -168,13 +231,17 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
 
   MakeConveyor();
   MakeCake();
+  MakeLamp();
+  MakeDecorWinder();
 
-  GameObject* toolsParent = Make(kFactoryToolsParentName);
+  auto* installer = Make("FactoryInstaller")->AddComponent<factory::FactoryInstaller>();
+  installer->_toolsParent = Make(kFactoryToolsParentName);
 
   // Screen elements ride with the camera, so they stay in view while it moves.
   GameObject* gui = Make(kFactoryGuiName, &camera->gameObject(), {0, 0, 100});
   factory::FactoryGoToNextPhaseButton* nextButton = MakeNextButton(gui);
   MakePanels(gui, nextButton);
+  MakeGuiHider(gui);
 
   // Before the run controller: the guide makes the order when none was handed over, and
   // components start in creation order.
@@ -185,10 +252,8 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   controller->_mainCamera = &camera->gameObject();
   AddFirstFactoryPhases(*controller);
 
-  builder.AddInstaller([toolsParent](di::Container& c) {
-    c.Bind<engine::Transform>()
-        .WithId(factory::FactoryGamePhaseBehavior::ToolsParentId)
-        .FromInstance(&toolsParent->transform());
+  builder.AddInstaller([installer = engine::Ref<factory::FactoryInstaller>(installer)](di::Container& c) {
+    if (installer) installer->InstallBindings(c);
     // The scene's own popup factory, so the tablet opens through this scene's container.
     ui::CommonPopupInstaller::Install(c);
   });

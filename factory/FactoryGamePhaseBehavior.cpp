@@ -3,6 +3,7 @@
 #include "factory/CharacterTobbin.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanelController.h"
+#include "engine/Random.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
 #include "factory/StaticData.h"
 
@@ -22,6 +23,11 @@ std::string FactoryGamePhaseBehavior::ToolPath(const std::string& toolId) {
 engine::Transform* FactoryGamePhaseBehavior::ToolsParent() const {
   if (!_toolsParent) engine::Log::Warning("Nothing is bound as the tools parent; tools go to the scene root");
   return _toolsParent;
+}
+
+std::optional<FactoryCharacterVoiceData> FactoryGamePhaseBehavior::GetCharacterToShow() const {
+  if (_charactersVoiceData.empty()) return std::nullopt;
+  return _charactersVoiceData[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_charactersVoiceData.size())))];
 }
 
 void FactoryGamePhaseBehavior::Enter() {

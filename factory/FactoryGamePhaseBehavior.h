@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/BaseSceneBehaviour.h"
 #include "di/Container.h"
@@ -10,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
+#include "factory/FactoryCharacterVoiceData.h"
 #include "factory/FactoryGamePhase.h"
 #include "factory/FactoryGamePhaseState.h"
 #include "factory/TaskData.h"
@@ -28,6 +31,8 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
 
   /// Which phase this object is.
   FactoryGamePhase _phase = FactoryGamePhase::doughCooking;
+  /// Walk-on characters that may appear in this phase.
+  std::vector<FactoryCharacterVoiceData> _charactersVoiceData;
 
   /// False until Exit is first called, true from then on.
   bool IsExited = false;
@@ -43,6 +48,9 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
   void Enter();
   /// Ends the phase once; a second call is ignored.
   void Exit();
+
+  /// One of the phase's walk-on characters drawn at random; none when it has none.
+  std::optional<FactoryCharacterVoiceData> GetCharacterToShow() const;
 
   /// The next-step button was clicked while this phase is current.
   virtual void GoToNext() { Exit(); }

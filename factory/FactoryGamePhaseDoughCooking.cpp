@@ -9,7 +9,7 @@
 #include "factory/FactoryCake.h"
 #include "factory/FactoryConveyor.h"
 #include "factory/FactoryInputController.h"
-// PENDING-LAMP #include "factory/FactoryLamp.h"
+#include "factory/FactoryLamp.h"
 #include "kit/Sprite.h"
 #include "kit/Tweens.h"
 #include "physics/Collider.h"
@@ -69,7 +69,7 @@ void FactoryGamePhaseDoughCooking::MoveBowl(float speed) {
 
 engine::Routine FactoryGamePhaseDoughCooking::OnEnter() {
   co_await engine::WaitForSeconds(1.5);
-  // PENDING-LAMP if (auto* lamp = FactoryLamp::Instance()) lamp->SwitchOn();
+  if (auto* lamp = FactoryLamp::Instance()) lamp->SwitchOn();
   if (_soundManager && !_startVoices.empty())
     _soundManager->PlayVoice(
         _startVoices[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_startVoices.size())))], "", {});

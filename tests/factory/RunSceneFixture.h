@@ -12,6 +12,7 @@
 #include "ads/AdvertismentController.h"
 #include "ads/AdvertismentInstaller.h"
 #include "ads/WithOutConsent.h"
+#include "content/FactoryPhases.h"
 #include "content/FactoryScene.h"
 #include "content/FactoryTemplates.h"
 #include "di/Container.h"
@@ -223,8 +224,16 @@ class RunSceneFixture : public testing_support::WorldFixture {
       auto* controller = engine::GameObject::Find(content::kFactoryControllerName)
                              ->GetComponent<factory::FactoryGameConroller>();
       phases.clear();
-      // Unless asked, only the test phases run.
-      if (!keepScenePhases) controller->_phases.clear();
+      // Unless asked, only the test phases run, on the cake as the dough cooking leaves it.
+      if (!keepScenePhases) {
+        controller->_phases.clear();
+        auto* doughRoot = engine::GameObject::Find(content::kFactoryDoughRootName);
+        auto* cakeRoot = engine::GameObject::Find(content::kFactoryCakeRootName);
+        if (doughRoot && cakeRoot) {
+          doughRoot->transform().SetParent(&cakeRoot->transform(), false);
+          doughRoot->transform().SetLocalPosition({});
+        }
+      }
       for (auto p : phaseObjects) {
         auto* go = engine::GameObject::Create("Phase " + std::to_string(static_cast<int>(p)));
         auto* phase = go->AddComponent<TestPhase>();
