@@ -5,6 +5,7 @@
 
 #include "content/ContentObjects.h"
 #include "content/FactoryDecorPanel.h"
+#include "content/FactoryLastPhases.h"
 #include "content/FactoryPhases.h"
 #include "di/Container.h"
 #include "engine/GameObject.h"
@@ -141,7 +142,7 @@ void MakePanels(GameObject* gui, factory::FactoryGoToNextPhaseButton* nextButton
   auto* forms = MakePanel<factory::FactoryGamePanel>("FormsPanel", go);
   auto* colors = MakePanel<factory::FactoryGamePanelColor>("ColorsPanel", go);
   colors->_nextBtn = nextButton;
-  MakeColorButtons(*colors);
+  MakeColorButtons(*colors, factory::FactoryColorsSet::glaze);
   // Filling has a panel of its own: its exit destroys it, and the glaze and box phases still
   // need the shared one.
   auto* filling = MakePanel<factory::FactoryGamePanelColor>(kFactoryFillingPanelName, go);
@@ -251,6 +252,7 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   auto* controller = controllerObject->AddComponent<factory::FactoryGameConroller>();
   controller->_mainCamera = &camera->gameObject();
   AddFirstFactoryPhases(*controller);
+  AddLastFactoryPhases(*controller);
 
   builder.AddInstaller([installer = engine::Ref<factory::FactoryInstaller>(installer)](di::Container& c) {
     if (installer) installer->InstallBindings(c);

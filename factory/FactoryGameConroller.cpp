@@ -176,7 +176,7 @@ engine::Routine FactoryGameConroller::EndGameRoutine() {
   if (FactoryBox* kept = CakeBox()) {
     kept->Box().SetParent(nullptr);
     engine::DontDestroyOnLoad(&kept->gameObject());
-    CakeboxController::SetCakeBoxController(kept->GetComponent<CakeboxController>());
+    CakeboxController::SetCakeBoxController(kept->gameObject().GetComponent<CakeboxController>());
   }
 }
 
