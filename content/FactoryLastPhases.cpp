@@ -15,9 +15,8 @@ void AddLastFactoryPhases(factory::FactoryGameConroller& controller) {
   AddPhotoPhase(controller);
   AddBoxPhases(controller, *pallet);
   controller._palletePhase = pallet;
-  // The guide and the next-step button leave the screen as the box comes forward.
-  for (const char* name : {kFactoryGuideName, "NextStepAnchor"})
-    if (engine::GameObject* go = engine::GameObject::Find(name)) controller._guiToHide.emplace_back(go);
+  // The guide leaves the screen as the box comes forward.
+  if (engine::GameObject* guide = engine::GameObject::Find(kFactoryGuideName)) controller._guiToHide.emplace_back(guide);
 }
 
 }  // namespace content
