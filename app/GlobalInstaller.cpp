@@ -3,6 +3,7 @@
 #include "ads/AdvertismentController.h"
 #include "ads/AdvertismentInstaller.h"
 #include "ads/WithOutConsent.h"
+#include "app/PlexaInstaller.h"
 #include "content/LoadscreenContent.h"
 #include "content/PopupContent.h"
 #include "core/AppTimeCounterService.h"
@@ -22,13 +23,13 @@
 #include "core/PlatformsAtlasesHolder.h"
 #include "di/Container.h"
 #include "engine/Application.h"
+#include "delivery/CharacterConfigHolder.h"
+#include "delivery/ClientConfigHolder.h"
 #include "factory/ColorsConfigHolder.h"
 #include "factory/DecorsConfigHolder.h"
 #include "factory/FormsConfigHolder.h"
 #include "factory/PatternsConfigHolder.h"
 #include "factory/StrewsConfigHolder.h"
-#include "plexa/MonetizationInstaller.h"
-#include "plexa/PlexaDataHolder.h"
 #include "services/AnalyticsInstaller.h"
 #include "services/AnalyticsSdkService.h"
 #include "ui/AndroidSystemDialogService.h"
@@ -80,9 +81,7 @@ void GlobalInstaller::InstallLocalization(di::Container& c) {
 
 void GlobalInstaller::InstallAdvertisment(di::Container& c) {
   ads::AdvertismentInstaller<ads::AdvertismentController, ads::WithOutConsent>::Install(c);
-  // Of the services SDK's bindings, the data holder and the monetisation type exist so far.
-  c.Bind<plexa::PlexaDataHolder>().AsSingle();
-  plexa::MonetizationInstaller::Install(c);
+  PlexaInstaller::Install(c, _nativeAdsView);
 }
 
 void GlobalInstaller::InstallAnalytics(di::Container& c) {
@@ -90,8 +89,9 @@ void GlobalInstaller::InstallAnalytics(di::Container& c) {
 }
 
 void GlobalInstaller::InstallConfigs(di::Container& c) {
-  // The character and client holders come with the delivery meta-game.
+  c.Bind<delivery::CharacterConfigHolder>().FromResource(delivery::CharacterConfigHolder::ResourcePath).AsSingle();
   c.Bind<factory::ColorsConfigHolder>().FromResource(factory::ColorsConfigHolder::ResourcePath).AsSingle();
+  c.Bind<delivery::ClientConfigHolder>().FromResource(delivery::ClientConfigHolder::ResourcePath).AsSingle();
   c.Bind<factory::DecorsConfigHolder>().FromResource(factory::DecorsConfigHolder::ResourcePath).AsSingle();
   c.Bind<factory::FormsConfigHolder>().FromResource(factory::FormsConfigHolder::ResourcePath).AsSingle();
   c.Bind<factory::StrewsConfigHolder>().FromResource(factory::StrewsConfigHolder::ResourcePath).AsSingle();
@@ -104,7 +104,7 @@ void GlobalInstaller::InstallCommonBindings(di::Container& c) {
   InstallPopups(c);
   ui::SoundInstaller::Install(c);
   InstallLocalization(c);
-  core::ContentServiceInstaller::InstallBindings(c);
+  core::ContentServiceInstaller::InstallBindings(c, core::ContentServiceInstaller::SelectedBuildType);
   InstallAdvertisment(c);
   InstallAnalytics(c);
   // Push notifications, feedback, rating and parental control come with the app services.

@@ -1,28 +1,45 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string_view>
+
+#include "core/LevelId.h"
 
 namespace app {
 namespace {
 
+// Whole numbers and plain decimals only ("12", "2.5"): no sign, spaces, exponents or hex.
+bool IsPlainDecimal(const std::string& text) {
+  size_t digits = 0, dots = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') ++digits;
+    else if (c == '.') ++dots;
+    else return false;
+  }
+  return digits > 0 && dots <= 1;
+}
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-  if (text.empty()) return false;
   if constexpr (std::is_floating_point_v<T>) {
-    try {
-      size_t used = 0;
-      double v = std::stod(text, &used);
-      if (used != text.size() || !std::isfinite(v)) return false;
-      out = static_cast<T>(v);
-      return true;
-    } catch (...) {
-      return false;
-    }
+    if (!IsPlainDecimal(text)) return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
   } else {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
   }
+}
+
+// "http://" or "https://" (any case) and something after it.
+bool IsWebUrl(const std::string& text) {
+  auto lower = text;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view scheme : {"http://", "https://"})
+    if (lower.size() > scheme.size() && lower.compare(0, scheme.size(), scheme) == 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -30,7 +47,8 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
   return "usage: candy-factory [--frames N | --seconds S] [--seed N] [--data-dir DIR] [--resources DIR]\n"
          "                     [--debug-build] [--platform android|ios|editor] [--language CODE]\n"
-         "                     [--realtime] [--trace] [--autoplay]\n";
+         "                     [--realtime] [--trace] [--autoplay] [--plexa-url URL] [--scene NAME]\n"
+         "                     [--build-type freemium|premium|adsonly]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -38,7 +56,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
+      // An option name where the value should be means the value was left out.
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
         error = a + " needs a value";
         return false;
       }
@@ -58,7 +77,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       double s = 0;
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, s) || s < 0) {
-        error = "--seconds needs a number of seconds, not \"" + v + "\"";
+        error = "--seconds needs a plain decimal number of seconds, not \"" + v + "\"";
         return std::nullopt;
       }
       o.seconds = s;
@@ -104,6 +123,27 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.trace = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--plexa-url") {
+      if (!value(v)) return std::nullopt;
+      if (!IsWebUrl(v)) {
+        error = "--plexa-url needs an http or https address, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.plexaUrl = v;
+    } else if (a == "--scene") {
+      if (!value(v)) return std::nullopt;
+      if (!core::ParseLevelId(v)) {
+        error = "--scene is Logo, MainMenu, Factory, Runner or City, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.scene = v;
+    } else if (a == "--build-type") {
+      if (!value(v)) return std::nullopt;
+      if (v != "freemium" && v != "premium" && v != "adsonly") {
+        error = "--build-type is freemium, premium or adsonly, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.buildType = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {

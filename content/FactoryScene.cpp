@@ -34,6 +34,7 @@
 #include "kit/UIItem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
+#include "ui/BackButtonInstallerFixed.h"
 #include "ui/CommonPopupInstaller.h"
 
 namespace content {
@@ -105,8 +106,8 @@ void MakeColorButtons(factory::FactoryGamePanelColor& panel, std::optional<facto
   for (int i = 0; i <= 7; ++i) {
     const auto id = static_cast<factory::FactoryColorsId>(i);
     GameObject* go = Make(std::string(kFactoryColorButtonPrefix) + std::string(factory::EnumName(id)), panel._panel.get(),
-                          {-5.25f + 1.5f * static_cast<float>(i), 0, 0});
-    go->AddComponent<engine::BoxCollider>()->SetSize({1.3f, 1.3f, 1});
+                          {-4.2f + 1.2f * static_cast<float>(i), 0, 0});
+    go->AddComponent<engine::BoxCollider>()->SetSize({1.1f, 1.1f, 1});
     go->AddComponent<kit::UIItem>();
     kit::Sprite* off = MakeSprite("ButtonOff", &go->transform());
     kit::Sprite* on = MakeSprite("ButtonOn", &go->transform());
@@ -258,6 +259,8 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
     if (installer) installer->InstallBindings(c);
     // The scene's own popup factory, so the tablet opens through this scene's container.
     ui::CommonPopupInstaller::Install(c);
+    // Nothing reopens the tablet that ends a run, so the back key leaves it open.
+    ui::BackButtonInstallerFixed().InstallBindings(c);
   });
 }
 

@@ -1,5 +1,8 @@
 #include "factory/FactoryGameConroller.h"
 
+#include <cmath>
+#include <string>
+
 #include "ads/AdType.h"
 #include "ads/AdvertismentController.h"
 #include "core/GameObjectExtensions.h"
@@ -111,6 +114,7 @@ void FactoryGameConroller::InitNextPhase() {
     FactoryGamePhaseBehavior* phase = _phasesQueue.front().get();
     _phasesQueue.pop_front();
     _currentPhase = phase;
+    engine::Log::Trace("factory", "phase " + std::string(EnumName(phase->Phase())));
     _enteringPhase = true;
     phase->Enter();
     _enteringPhase = false;
@@ -126,6 +130,11 @@ void FactoryGameConroller::CompletePhase() {
 
 void FactoryGameConroller::EndGame() {
   _runEnded = true;
+  engine::Log::Trace("factory", "run end");
+  // The score is traced in either game mode; only a task-mode run keeps it as ComparedValue.
+  const auto& task = factory::StaticData::CurrentTaskData;
+  const float score = task ? _comparingData.Compare(*task) : 0.0f;
+  engine::Log::Trace("factory", "result " + std::to_string(static_cast<int>(std::lround(score * 100))));
   _onEndGame.Raise();
   if (auto* camera = _mainCamera.get()) tween::LocalMoveY(camera->transform(), 0, 2).SetEase(tween::Ease::Linear);
   _soundManager->StopSound(ui::SoundKeyType::tag, BgMusicTag, 0.3f);

@@ -7,6 +7,7 @@
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/Dispatcher.h"
+#include "engine/FrameGate.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -27,11 +28,25 @@ struct World::InvokeRecord {
   bool cancelled = false;
 };
 
+namespace {
+std::vector<std::function<void()>>& RunResets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+}  // namespace
+
+bool World::AddRunReset(std::function<void()> reset) {
+  RunResets().push_back(std::move(reset));
+  return true;
+}
+
 World::World(WorldOptions options) : options_(options) {
+  for (const auto& reset : RunResets()) reset();
   previous_ = g_current;
   g_current = this;
   Settings::Reset();
   MainThread::Clear();
+  FrameGate::Attach();
   Random::InitState(options_.seed);
   Log::SetClock([] {
     World* w = World::CurrentOrNull();
@@ -45,6 +60,7 @@ World::World(WorldOptions options) : options_(options) {
 
 World::~World() {
   TearDown();
+  FrameGate::Detach();
   g_current = previous_;
 }
 
@@ -119,6 +135,8 @@ void World::Step(double dt) {
   t.unscaledTime += dt;
 
   phase_ = FramePhase::Dispatch;
+  // Work finished off the main thread is handed over here, so it lands at a fixed frame.
+  FrameGate::BeginFrame(t.frameCount, t.unscaledTime);
   MainThread::Drain();
   RunHooks(FramePhase::Dispatch);
 

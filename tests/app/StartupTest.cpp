@@ -80,6 +80,7 @@ TEST_F(StartupTest, DebugBuildsAddTheOnScreenConsole) {
 #include "core/FactoryGraphicPlatformOveride.h"
 #include "core/GraphicPlatformController.h"
 #include "plexa/MonetizationController.h"
+#include "plexa/PlexaController.h"
 #include "services/AnalyticsSdkService.h"
 #include "services/AnalyticsUserProperties.h"
 #include "services/BaseEventsSender.h"
@@ -90,14 +91,14 @@ namespace {
 
 TEST_F(StartupTest, InitialiseStepsRunInTheOrderOfTheStartUpTable) {
   StartApp();
-  // Everything that exists so far shares execution order 0, so binding order decides.
+  // Binding order decides among order 0; the services SDK's controller (order 10) comes last.
   const std::vector<std::string> expected = {
       typeid(core::DebugService).name(),          typeid(core::AppTimeCounterService).name(),
       typeid(core::GraphicPlatformController).name(), typeid(core::FactoryGraphicPlatformOveride).name(),
       typeid(ui::SoundSavedSettings).name(),      typeid(ui::VoiceManager).name(),
       typeid(ads::AdvertismentController).name(), typeid(plexa::MonetizationController).name(),
       typeid(services::AnalyticsUserProperties).name(), typeid(services::AnalyticsSdkService).name(),
-      typeid(services::BaseEventsSender).name(),
+      typeid(services::BaseEventsSender).name(),  typeid(plexa::PlexaController).name(),
   };
   EXPECT_EQ(world->projectContainer().InitializeOrder(), expected);
 }
@@ -118,6 +119,41 @@ TEST_F(StartupTest, TheAppWideBackKeyEventOutlivesTheLogoScene) {
   ASSERT_NE(placed, nullptr);
   EXPECT_TRUE(placed->persistent());
   EXPECT_EQ(core::AndroidBackButton::Instance(), placed->GetComponent<core::AndroidBackButton>());
+}
+
+}  // namespace
+
+#include "net/Web.h"
+#include "plexa/Consts.h"
+#include "plexa/IAnalyticsModulesSettings.h"
+#include "plexa/IMonetizationController.h"
+#include "plexa/PlexaDataHolder.h"
+#include "sdk/Analytics.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+TEST_F(StartupTest, TheMonetisationTypeAndItsUserPropertyFollowTheFetchedData) {
+  LoopbackServer server;
+  const std::string id = engine::Application::identifier();
+  server.Serve("/cdn/mirabolt/Android/PlatformData.json",
+               R"({"CategoriesData": [{"CategoryId": "kids", "AppsList": [{"BundleId": ")" + id + R"("}]}]})");
+  server.Serve("/cdn/mirabolt/Android/kids/AppsInfo/" + id + "/MonetizationData.json",
+               R"({"Default": {"LanguageCode": "en", "MonetizationType": "AdsPriority"}})");
+  server.Serve("/cdn/mirabolt/Android/kids/AppsInfo/" + id + "/AppInfo.json",
+               R"({"AnalyticsModulesStatuses": {"Statuses": [{"ModuleId": "events", "Status": true}]}})");
+  net::Urls::Set(plexa::Consts::RootUrlSettingName, "http://127.0.0.1:" + std::to_string(server.port()));
+  StartApp();
+  auto& c = world->projectContainer();
+  auto& monetization = c.Resolve<plexa::IMonetizationController>();
+  // The built-in copy first, before any answer.
+  EXPECT_EQ(monetization.MonetizationType(), plexa::MonetizationType::CustomPriority1);
+  ASSERT_TRUE(StepWorldUntil(*world, [&] { return monetization.MonetizationType() == plexa::MonetizationType::AdsPriority; }));
+  Step(2);
+  EXPECT_EQ(sdk::Analytics::UserPropertyValue("MonetizationType"), "AdsPriority");
+  EXPECT_TRUE(c.Resolve<plexa::IAnalyticsModulesSettings>().IsModuleActive("events"));
+  EXPECT_FALSE(c.Resolve<plexa::IAnalyticsModulesSettings>().IsModuleActive("crashes"));
+  net::Urls::Reset();
 }
 
 }  // namespace

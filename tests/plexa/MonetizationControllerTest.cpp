@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "FixedLanguage.h"
 #include "PlexaFixtures.h"
 #include "engine/Prefs.h"
 #include "plexa/MonetizationController.h"
@@ -9,33 +10,13 @@
 #include "plexa/PlexaDataHolder.h"
 #include "plexa/PlexaJson.h"
 #include "support/WorldFixture.h"
-#include "ui/ILocalizationController.h"
 
 namespace {
 
 using plexa::MonetizationType;
 using plexa::PlexaJson;
 using plexa_test::Fixture;
-
-/// The localisation service as far as the monetisation type reads it: the raw language code.
-class FixedLanguage : public ui::ILocalizationController {
- public:
-  std::string rawCode = "en";
-
-  engine::Sink<const std::string&> OnLocalizationChange() override { return engine::Sink<const std::string&>(changed_); }
-  std::string DefaultLanguageCode() const override { return "en"; }
-  std::string CurrentRawLanguageCode() const override { return rawCode; }
-  std::string CurrentLanguageCode() const override { return rawCode; }
-  bool IsArabic() const override { return false; }
-  std::string GetLanguageCode() const override { return rawCode; }
-  void LocalizationChange(const std::string& code, bool) override { rawCode = code; }
-  bool HasText(const std::string&) const override { return false; }
-  std::string GetText(const std::string&) const override { return {}; }
-  const engine::Template* GetGameObject(const std::string&) const override { return nullptr; }
-
- private:
-  engine::Event<const std::string&> changed_;
-};
+using plexa_test::FixedLanguage;
 
 class MonetizationControllerTest : public testing_support::WorldFixture {
  protected:

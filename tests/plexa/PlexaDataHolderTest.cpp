@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "HolderEvents.h"
 #include "PlexaFixtures.h"
 #include "engine/Time.h"
 #include "plexa/PlexaDataHolder.h"
@@ -15,27 +16,7 @@ namespace {
 using plexa::PlexaJson;
 using plexa_test::Fixture;
 
-/// Counts every update event of a holder by kind.
-class HolderEvents {
- public:
-  explicit HolderEvents(plexa::PlexaDataHolder& h) {
-    Watch("Platform", h.OnPlatformDataUpdated());
-    Watch("AppInfo", h.OnAppInfoDataUpdated());
-    Watch("Mediation", h.OnMediationDataUpdated());
-    Watch("Monetization", h.OnMonetizationDataUpdated());
-    Watch("BackFill", h.OnCrosspromoBackFillDataUpdated());
-    Watch("Featured", h.OnCrosspromoFeaturedDataUpdated());
-    Watch("Icon", h.OnCrosspromoIconDataUpdated());
-    Watch("AssetBundles", h.OnAssetBundlesDataUpdated());
-  }
-  std::vector<std::string> raised;
-
- private:
-  void Watch(std::string kind, engine::Sink<> sink) {
-    connections_ += sink.Subscribe([this, kind] { raised.push_back(kind); });
-  }
-  engine::Connections connections_;
-};
+using plexa_test::HolderEvents;
 
 class PlexaDataHolderTest : public testing_support::WorldFixture {
  protected:

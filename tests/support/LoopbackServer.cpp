@@ -74,6 +74,7 @@ struct LoopbackServer::Impl {
   std::map<std::string, Route> routes;
   std::map<std::string, int> hits;
   std::vector<std::string> requests;
+  std::vector<std::string> targets;
   std::map<std::string, std::string> lastHeaders;
 
   void Handle(const httplib::Request& req, httplib::Response& res) {
@@ -83,6 +84,7 @@ struct LoopbackServer::Impl {
       std::unique_lock lock(mutex);
       ++hits[req.path];
       requests.push_back(req.path);
+      targets.push_back(req.target);
       lastHeaders.clear();
       for (const auto& [name, value] : req.headers) {
         std::string key = name;
@@ -203,6 +205,11 @@ int LoopbackServer::hits(const std::string& path) const {
 std::vector<std::string> LoopbackServer::requests() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->requests;
+}
+
+std::vector<std::string> LoopbackServer::targets() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->targets;
 }
 
 std::map<std::string, std::string> LoopbackServer::lastHeaders() const {

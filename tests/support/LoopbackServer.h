@@ -40,6 +40,8 @@ class LoopbackServer {
   int hits(const std::string& path) const;
   /// Paths of every request, in arrival order.
   std::vector<std::string> requests() const;
+  /// The raw target of every request (path and query, as sent, not decoded), in arrival order.
+  std::vector<std::string> targets() const;
   /// Headers of the last request, names in lower case.
   std::map<std::string, std::string> lastHeaders() const;
 

@@ -1,0 +1,102 @@
+#include "plexa/PlexaWebLoader.h"
+
+#include "di/Container.h"
+#include "engine/World.h"
+#include "net/AssetBundleStore.h"
+#include "net/Web.h"
+#include "plexa/Consts.h"
+#include "ui/ILocalizationController.h"
+
+namespace plexa {
+
+struct PlexaWebLoader::PendingRequest {
+  bool finished = false;
+  bool ok = false;
+  Request result;
+};
+
+void PlexaWebLoader::Inject(di::Container& c) { _localizationController = &c.Resolve<ui::ILocalizationController>(); }
+
+void PlexaWebLoader::Load(const std::string& url, SuccessCallback successCallback, FailCallback failCallback) {
+  StartRoutine(LoadFromPlexa(url, std::move(successCallback), std::move(failCallback), ServerId::Cdn, LoadMode::Default,
+                             std::nullopt));
+}
+
+void PlexaWebLoader::LoadAssetBundle(const std::string& url, SuccessCallback successCallback, FailCallback failCallback,
+                                     const AssetBundleData& assetBundleData) {
+  StartRoutine(LoadFromPlexa(url, std::move(successCallback), std::move(failCallback), ServerId::Cdn,
+                             LoadMode::AssetBundle, assetBundleData));
+}
+
+std::string PlexaWebLoader::GetServerUrl(const std::string& url, ServerId serverId) {
+  return Consts::RootFolderUrl(SubDomain(serverId), url);
+}
+
+std::shared_ptr<PlexaWebLoader::PendingRequest> PlexaWebLoader::CreateWebRequest(
+    const std::string& url, ServerId serverId, LoadMode loadMode, const std::optional<AssetBundleData>& assetBundleData) {
+  auto pending = std::make_shared<PendingRequest>();
+  const std::string absolute = GetServerUrl(url, serverId);
+  if (absolute.empty()) {
+    // No server is known: the attempt fails at once, without a request.
+    pending->finished = true;
+    return pending;
+  }
+  pending->result.url = absolute;
+  net::Web& web = engine::World::Current().Module<net::Web>();
+  if (loadMode == LoadMode::AssetBundle && assetBundleData) {
+    net::AssetBundleStore::Get(web, absolute, assetBundleData->Name.value_or(""), assetBundleData->Hash.value_or(""),
+                               assetBundleData->Crc, assetBundleRequestTimeout,
+                               [pending](const net::AssetBundleResponse& r) {
+                                 pending->ok = r.ok;
+                                 pending->result.status = r.status;
+                                 pending->result.assetBundle = r.bundle;
+                                 pending->finished = true;
+                               });
+  } else {
+    web.GetText(absolute, requestTimeout, [pending](const net::Response& r) {
+      pending->ok = r.ok;
+      pending->result.status = r.status;
+      pending->result.text = r.body;
+      pending->finished = true;
+    });
+  }
+  return pending;
+}
+
+std::optional<ServerId> PlexaWebLoader::NextServer(ServerId failed) const {
+  switch (failed) {
+    case ServerId::Cdn:
+      return ServerId::Plexa;
+    case ServerId::Plexa:
+      // The language is read only now, when the main server has failed.
+      return _localizationController ? Consts::RegionsServer(_localizationController->CurrentRawLanguageCode())
+                                     : std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+engine::Routine PlexaWebLoader::LoadFromPlexa(std::string url, SuccessCallback successCallback,
+                                              FailCallback failCallback, ServerId serverId, LoadMode loadMode,
+                                              std::optional<AssetBundleData> assetBundleData) {
+  // Locals live outside the loop and the wait is a named awaiter: g++ 12 destroys loop-scoped
+  // coroutine locals and co_await temporaries more than once.
+  std::optional<ServerId> server = serverId;
+  std::shared_ptr<PendingRequest> request;
+  engine::detail::WaitAwaiter finished;
+  while (server) {
+    request = CreateWebRequest(url, *server, loadMode, assetBundleData);
+    PendingRequest* pending = request.get();
+    finished = engine::WaitUntil([pending] { return pending->finished; });
+    co_await finished;
+    if (request->ok) {
+      // The request goes when the callback returns: it takes what it needs now.
+      if (successCallback) successCallback(request->result);
+      co_return;
+    }
+    server = NextServer(*server);
+  }
+  if (failCallback) failCallback();
+}
+
+}  // namespace plexa
