@@ -1,6 +1,11 @@
 #include "app/Autoplay.h"
 
 #include "app/autoplay/EndPopupStrategy.h"
+#include "app/autoplay/FactoryBoxStrategy.h"
+#include "app/autoplay/FactoryDecorStrategy.h"
+#include "app/autoplay/FactoryGlazeStrategy.h"
+#include "app/autoplay/FactoryPalletStrategy.h"
+#include "app/autoplay/FactoryStrewStrategy.h"
 #include "app/autoplay/FirstRunStrategy.h"
 #include "app/autoplay/RunnerStrategy.h"
 #include "app/autoplay/TabletStrategy.h"
@@ -15,6 +20,13 @@ Autoplay::Autoplay(double pauseSeconds) : _finger(pauseSeconds) {
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupZindlesTablet", "ZindleButton"));
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupPeopleTablet", "ClientButton"));
   _strategies.push_back(std::make_unique<autoplay::RunnerStrategy>());
+  // The factory's later phases, told apart by the panel or the tool on screen.
+  _strategies.push_back(std::make_unique<autoplay::FactoryGlazeStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryStrewStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryDecorStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryPalletStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryBoxStrategy>("ColorsPanel", "ColorButton_"));
+  _strategies.push_back(std::make_unique<autoplay::FactoryBoxStrategy>("PatternsPanel", "PatternButton_"));
 }
 
 void Autoplay::Update(engine::World& world) {

@@ -12,15 +12,19 @@ class GameObject;
 namespace app::autoplay {
 
 /// The player's one finger: a tap presses now and lifts a frame later, then pauses; a hold
-/// stays down until lifted. Every touch goes through the simulated input only.
+/// stays down until lifted; a drag presses, slides over a few frames and lifts, then pauses. Every touch goes through the simulated input only.
 class Finger {
  public:
   explicit Finger(double pauseSeconds) : _pauseSeconds(pauseSeconds) {}
 
-  /// Lifts a tap's finger, when one is down; true while that keeps the finger busy.
+  /// Frames a drag slides over.
+  static constexpr int DragFrames = 10;
+
+  /// Lifts a tap's finger or moves a drag on, when one is under way; true while that keeps
+  /// the finger busy.
   bool Settle(double now);
-  /// Ready for a new touch: no tap pending, the pause after the last one over.
-  bool Free(double now) const { return !_tapAt && now >= _nextActionAt; }
+  /// Ready for a new touch: no tap or drag pending, the pause after the last one over.
+  bool Free(double now) const { return !_tapAt && !_drag && now >= _nextActionAt; }
 
   /// Presses at the point; the next frame lifts it.
   void Tap(const engine::GameObject& object, engine::Vector2 point);
@@ -29,6 +33,8 @@ class Finger {
   /// Lifts a held finger; writes how long it was held.
   void Lift(double now);
   bool Holding() const { return _heldAt.has_value(); }
+  /// Presses the object at `from` and slides to `to` over the target, lifting there.
+  void Drag(const engine::GameObject& object, engine::Vector2 from, const engine::GameObject& target, engine::Vector2 to);
 
   const std::vector<std::string>& taps() const { return _taps; }
 
@@ -38,6 +44,11 @@ class Finger {
   std::optional<engine::Vector2> _tapAt;
   std::optional<engine::Vector2> _heldAt;
   double _heldSince = 0;
+  struct DragMove {
+    engine::Vector2 from, to;
+    int frame = 0;
+  };
+  std::optional<DragMove> _drag;
   std::vector<std::string> _taps;
 };
 

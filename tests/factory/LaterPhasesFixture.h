@@ -59,7 +59,10 @@ class LaterPhasesFixture : public RunSceneFixture {
               cake->DoughRoot()->transform().SetParent(&root->transform(), false);
               cake->DoughRoot()->transform().SetLocalPosition({});
             }
-            if (formId >= 0) cake->DoughFormed(formId);
+            if (formId >= 0) {
+              cake->DoughFormed(formId);
+              factory::FactoryGameConroller::Instance()->ComparingData().SetData(factory::FactoryGamePhase::doughForm, formId);
+            }
             self.Exit();
           };
         }
