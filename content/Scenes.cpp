@@ -11,6 +11,7 @@
 #include "content/RunnerScene.h"
 #include "content/SoundContent.h"
 #include "content/TemplateScene.h"
+#include "content/UnlockContentPopup.h"
 #include "content/TutorialContent.h"
 #include "core/LevelId.h"
 #include "engine/World.h"
@@ -23,6 +24,7 @@ void RegisterContent(engine::World& world) {
   RegisterSoundContent();
   RegisterTutorialContent();
   RegisterFactoryTemplates();
+  RegisterUnlockContentPopup();
   RegisterDeliveryPopups();
   RegisterRunnerContent();
 
