@@ -3,6 +3,7 @@
 #include "app/autoplay/EndPopupStrategy.h"
 #include "app/autoplay/FactoryBoxStrategy.h"
 #include "app/autoplay/FactoryDecorStrategy.h"
+#include "app/autoplay/FactoryFirstPhasesStrategy.h"
 #include "app/autoplay/FactoryGlazeStrategy.h"
 #include "app/autoplay/FactoryPalletStrategy.h"
 #include "app/autoplay/FactoryStrewStrategy.h"
@@ -27,6 +28,7 @@ Autoplay::Autoplay(double pauseSeconds) : _finger(pauseSeconds) {
   _strategies.push_back(std::make_unique<autoplay::FactoryPalletStrategy>());
   _strategies.push_back(std::make_unique<autoplay::FactoryBoxStrategy>("ColorsPanel", "ColorButton_"));
   _strategies.push_back(std::make_unique<autoplay::FactoryBoxStrategy>("PatternsPanel", "PatternButton_"));
+  _strategies.push_back(std::make_unique<autoplay::FactoryFirstPhasesStrategy>());
 }
 
 void Autoplay::Update(engine::World& world) {

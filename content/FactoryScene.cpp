@@ -80,9 +80,9 @@ void MakeConveyor() {
 }
 
 factory::FactoryGoToNextPhaseButton* MakeNextButton(GameObject* gui) {
-  // The anchor sits at the bottom right of the view (also on square screens); the button
-  // rests above the screen.
-  GameObject* anchor = Make("NextStepAnchor", gui, {3.5f, -3.5f, -5});
+  // The anchor sits at the right of the view (also on square screens), above the panels so it
+  // never covers a panel's items; the button rests above the screen.
+  GameObject* anchor = Make("NextStepAnchor", gui, {3.6f, -1.4f, -5});
   GameObject* go = Make("FactoryGoToNextPhaseButton", anchor, {0, 10, 0});
   go->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 1});
   go->AddComponent<kit::UIItem>();

@@ -36,6 +36,13 @@ void SetColliderOn(const engine::Ref<engine::Collider>& collider, bool on) {
   if (collider) collider->SetEnabled(on);
 }
 
+/// One gesture acted: its target takes no more touches and its handlers go.
+void Disarm(const engine::Ref<engine::Collider>& collider, engine::Connection& down, engine::Connection& swype) {
+  SetColliderOn(collider, false);
+  down.Disconnect();
+  swype.Disconnect();
+}
+
 }  // namespace
 
 void FactoryGamePhaseDoughCooking::Inject(di::Container& c) {
@@ -122,9 +129,7 @@ void FactoryGamePhaseDoughCooking::Click(engine::GameObject& obj) {
 }
 
 void FactoryGamePhaseDoughCooking::ActMixer() {
-  SetColliderOn(_mixerCollider, false);
-  _mixerDown.Disconnect();
-  _mixerSwype.Disconnect();
+  Disarm(_mixerCollider, _mixerDown, _mixerSwype);
   Exit();
 }
 
@@ -181,9 +186,7 @@ void FactoryGamePhaseDoughCooking::ClickDough(engine::GameObject& obj) {
 }
 
 void FactoryGamePhaseDoughCooking::ActDough() {
-  SetColliderOn(_doughCollider, false);
-  _doughDown.Disconnect();
-  _doughSwype.Disconnect();
+  Disarm(_doughCollider, _doughDown, _doughSwype);
   StartRoutine(kLastStage, LastStage());
 }
 

@@ -5,7 +5,7 @@ set -eu
 game="$1"; data="$2.$$"; resources="$3"
 trap 'rm -rf "$data.1" "$data.2" "$data.1.trace"' EXIT
 rm -rf "$data.1" "$data.2"
-run() { "$game" --scene Factory --autoplay --trace --seconds 120 --seed 7 --data-dir "$1" --resources "$resources"; }
+run() { "$game" --scene Factory --autoplay --trace --seconds 150 --seed 7 --data-dir "$1" --resources "$resources"; }
 first=$(run "$data.1")
 for line in "scene loaded Factory" "factory run end"; do
   echo "$first" | grep -q "$line" || { echo "no \"$line\""; echo "$first"; exit 1; }

@@ -230,9 +230,11 @@ class RunSceneFixture : public testing_support::WorldFixture {
       auto* controller = engine::GameObject::Find(content::kFactoryControllerName)
                              ->GetComponent<factory::FactoryGameConroller>();
       phases.clear();
-      // Unless asked, only the test phases run, on the cake as the dough cooking leaves it.
-      if (!keepScenePhases) {
-        controller->_phases.clear();
+      // Unless asked, only the test phases run. Without the real dough cooking the cake
+      // starts as that phase leaves it.
+      if (!keepScenePhases) controller->_phases.clear();
+      const auto& order = factory::StaticData::CurrentTaskData;
+      if (!keepScenePhases || !order || !order->GetStepData<factory::BaseStepData>(factory::FactoryGamePhase::doughCooking)) {
         auto* doughRoot = engine::GameObject::Find(content::kFactoryDoughRootName);
         auto* cakeRoot = engine::GameObject::Find(content::kFactoryCakeRootName);
         if (doughRoot && cakeRoot) {

@@ -40,12 +40,12 @@ class ChooseButtonTest : public RunSceneFixture {
                                                           factory_tests::ColorRow("orange", 3)))
             .get<factory::ColorsConfigHolder>());
     holder->Inject(world->projectContainer());
-    Load({FactoryGamePhase::filling}, [this](engine::SceneBuilder& b) {
+    Load({FactoryGamePhase::glaze}, [this](engine::SceneBuilder& b) {
       b.AddInstaller([this](di::Container& c) { c.Bind<factory::ColorsConfigHolder>().FromInstance(holder.get()); });
     });
     engine::Connection chosen = panel().OnChooseColor().Subscribe([this](int id) { colors.push_back(id); });
     choice = std::move(chosen);
-    factory::FactoryGamePanelController::Instance()->Show(FactoryGamePhase::filling);
+    factory::FactoryGamePanelController::Instance()->Show(FactoryGamePhase::glaze);
     Advance(0.6);
     sounds->heard.clear();
   }
