@@ -2,6 +2,7 @@
 // autoplayer at full speed from the scene load until the cake box is kept.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,12 +10,15 @@
 #include "app/GlobalInstaller.h"
 #include "content/Scenes.h"
 #include "core/IContentService.h"
+#include "core/LevelChanger.h"
+#include "core/LevelId.h"
 #include "core/ContentServiceInstaller.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "factory/CakeboxController.h"
+#include "factory/FactoryGameConroller.h"
 #include "factory/StaticData.h"
 
 namespace {
@@ -24,7 +28,8 @@ constexpr double kMaxRunSeconds = 400;
 void BM_FactoryRun(benchmark::State& state) {
   const auto data = std::filesystem::temp_directory_path() / "cf-factory-run-bench";
   std::filesystem::remove_all(data);
-  engine::Log::SetTracing(false);
+  // CF_BENCH_TRACE=1 shows the run as the game traces it.
+  engine::Log::SetTracing(std::getenv("CF_BENCH_TRACE") != nullptr);
   engine::World world(engine::WorldOptions{7, 1.0 / 60.0});
   auto& settings = engine::Settings::Get();
   settings.persistentDataPath = data;
@@ -38,8 +43,11 @@ void BM_FactoryRun(benchmark::State& state) {
     state.PauseTiming();
     if (auto* kept = factory::CakeboxController::CakeBoxController()) engine::Destroy(&kept->gameObject());
     factory::StaticData::CurrentTaskData.reset();
-    world.LoadScene("Factory");
+    // Through the level changer, as the game changes scenes: the last run's tablet goes.
     world.Step();
+    const auto* before = factory::FactoryGameConroller::Instance();
+    world.projectContainer().Resolve<core::LevelChanger>().StartLoadLevel(core::LevelId::Factory, false);
+    while (factory::FactoryGameConroller::Instance() == before || !factory::FactoryGameConroller::Instance()) world.Step();
     state.ResumeTiming();
 
     app::Autoplay autoplay;

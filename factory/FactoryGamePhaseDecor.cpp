@@ -5,7 +5,6 @@
 #include "factory/DecorStepData.h"
 #include "factory/FactoryCake.h"
 #include "factory/FactoryCakeForm.h"
-#include "factory/FactoryConveyor.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
 #include "factory/FactoryPanelPartDecor.h"
@@ -15,12 +14,7 @@ namespace factory {
 engine::Routine FactoryGamePhaseDecor::OnEnter() {
   _stepData = TakeStepData<DecorStepData>();
   if (auto* cake = FactoryCake::Instance()) cake->ChangeColliders();
-  if (FactoryConveyor* conveyor = FactoryConveyor::Instance()) {
-    conveyor->StartMove(FactoryConveyorMoveMode::moveWorld);
-    co_await engine::WaitForSeconds(conveyor->StartStopTime() + 1);
-    conveyor->StopMove();
-    co_await engine::WaitForSeconds(conveyor->StartStopTime() + 0.5);
-  }
+  co_await RideToStation(0.5);
   ShowPanel();
   if (auto* button = FactoryGoToNextPhaseButton::Instance()) button->Show(1);
   ShowGuide(true);

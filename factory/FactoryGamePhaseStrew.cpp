@@ -1,7 +1,6 @@
 #include "factory/FactoryGamePhaseStrew.h"
 
 #include "factory/FactoryCake.h"
-#include "factory/FactoryConveyor.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
 #include "factory/StrewStepData.h"
@@ -10,12 +9,7 @@ namespace factory {
 
 engine::Routine FactoryGamePhaseStrew::OnEnter() {
   _stepData = TakeStepData<StrewStepData>();
-  if (FactoryConveyor* conveyor = FactoryConveyor::Instance()) {
-    conveyor->StartMove(FactoryConveyorMoveMode::moveWorld);
-    co_await engine::WaitForSeconds(conveyor->StartStopTime() + 1);
-    conveyor->StopMove();
-    co_await engine::WaitForSeconds(conveyor->StartStopTime() + 0.5);
-  }
+  co_await RideToStation(0.5);
   ShowPanel();
   if (auto* button = FactoryGoToNextPhaseButton::Instance()) button->Show(1);
   ShowGuide(true);
