@@ -51,7 +51,7 @@ FactoryPhaseStrategy::Choice FactoryDecorStrategy::Choose(engine::World& world, 
   if (_wanted->empty() || !cakePoint) return Choice::Done;
   const double now = world.time().unscaledTime;
   for (engine::GameObject* go : world.AllObjects()) {
-    if (!go->alive() || !go->activeInHierarchy() || !go->GetComponent<factory::FactoryPanelPartDecor>()) continue;
+    if (!go->alive() || !go->GetComponent<factory::FactoryPanelPartDecor>() || !go->activeInHierarchy()) continue;
     auto it = std::find(_wanted->begin(), _wanted->end(), Shown(go->name));
     if (it == _wanted->end() || !InRestingSlot(*go)) continue;
     auto from = Screen::Reachable(*go);

@@ -53,7 +53,7 @@ bool FactoryScreen::Unlocked(const engine::GameObject& button) {
 std::vector<engine::GameObject*> FactoryScreen::OpenButtons(engine::World& world, const std::string& prefix) {
   std::vector<engine::GameObject*> out;
   for (engine::GameObject* go : world.AllObjects())
-    if (go->alive() && go->activeInHierarchy() && go->name.starts_with(prefix) && Unlocked(*go) && Screen::Reachable(*go))
+    if (go->alive() && go->name.starts_with(prefix) && go->activeInHierarchy() && Unlocked(*go) && Screen::Reachable(*go))
       out.push_back(go);
   return out;
 }
