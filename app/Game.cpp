@@ -21,6 +21,7 @@
 #include "engine/World.h"
 #include "net/Web.h"
 #include "plexa/Consts.h"
+#include "sdk/AdNetworkKit.h"
 #include "sdk/DeviceLocale.h"
 
 namespace app {
@@ -87,6 +88,9 @@ int RunGame(const Options& o) {
     std::fprintf(stderr, "candy-factory: %s\n", why->c_str());
     return 1;
   }
+  // The ad networks answer on game time, at the end of the frame: same seed, same trace.
+  sdk::RunAdNetworksOnGameClock(world, o.seed);
+  if (o.debugBuild) sdk::LoadAdNetworkSettings(engine::Application::persistentDataPath() / "AdNetworks.json");
 
   content::RegisterContent(world);
   world.BuildProjectContainer([](di::Container& c) { InstallProject(c); });

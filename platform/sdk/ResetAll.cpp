@@ -5,6 +5,7 @@
 #include "sdk/LocalNotifications.h"
 #include "sdk/NativePopup.h"
 #include "sdk/StoreReview.h"
+#include "sdk/admob/MobileAds.h"
 
 namespace sdk {
 
@@ -15,6 +16,7 @@ void ResetAll() {
   LocalNotifications::Reset();
   DeviceLocale::Reset();
   Gallery::Reset();
+  admob::MobileAds::Reset();
 }
 
 }  // namespace sdk
