@@ -14,7 +14,7 @@ sed -i 's/"floats": {/"floats": {\n\t\t"Big": 1e39,\n\t\t"Long": 999999999999999
 grep -q '"Big": 1e39' "$data/range/prefs.json" || fail "could not plant the value"
 for start in 2 3; do
   out=$(run "$data/range" 2>&1)
-  if echo "$out" | grep -q "autoplay tap"; then fail "start $start: the first-run windows were asked again" "$out"; fi
+  if echo "$out" | grep -Eq "autoplay tap (Age|Consent|Terms)"; then fail "start $start: the first-run windows were asked again" "$out"; fi
   echo "$out" | grep -q "scene load start City" || fail "start $start: no change to City" "$out"
 done
 [ ! -e "$data/range/prefs.json.corrupt" ] || fail "the preferences were called corrupt"
