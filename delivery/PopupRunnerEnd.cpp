@@ -16,6 +16,7 @@
 #include "factory/StaticData.h"
 #include "plexa/ICrosspromoIconButton.h"
 #include "tween/Shortcuts.h"
+#include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 
 namespace delivery {
@@ -104,7 +105,10 @@ void PopupRunnerEnd::PutBoxIntoHands() {
 }
 
 void PopupRunnerEnd::OnHide(Action callback) {
-  auto finish = [callback = std::move(callback), close = _popupCloseCallback] {
+  // Hidden beneath another popup, it stays: only its close leaves for the main menu.
+  std::function<void()> close;
+  if (_popupManager && _popupManager->IsClosing(this)) close = _popupCloseCallback;
+  auto finish = [callback = std::move(callback), close = std::move(close)] {
     if (callback) callback();
     if (close) close();
   };

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "app/autoplay/Finger.h"
+#include "app/autoplay/Screen.h"
+
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -15,6 +18,16 @@
 #include "physics/Physics.h"
 
 namespace app::autoplay {
+
+bool FactoryDoughStrategy::Applies(engine::World& world) const { return Screen::FindFirst(world, "FactoryConveyor") != nullptr; }
+
+void FactoryDoughStrategy::Play(engine::World& world, Finger& finger) {
+  auto move = NextMove(world, world.time().unscaledTime);
+  if (!move) return;
+  if (move->target) finger.Drag(*move->object, move->from, *move->target, move->to);
+  else finger.Tap(*move->object, move->from);
+}
+
 
 namespace {
 

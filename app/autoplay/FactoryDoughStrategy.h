@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/AutoplayStrategy.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -24,8 +25,13 @@ struct FactoryMove {
 /// mixer, the mixed dough and the furnace, drags ingredients onto the cake, makes the choice
 /// the guide's order preview shows (a flask, a form, a filling colour) and taps the next-step
 /// button once it has settled. It never takes the speed-up.
-class FactoryDoughStrategy {
+class FactoryDoughStrategy : public AutoplayStrategy {
  public:
+  /// The factory floor shows: its conveyor is on screen.
+  bool Applies(engine::World& world) const override;
+  /// Makes the next move, if the screen asks for one.
+  void Play(engine::World& world, Finger& finger) override;
+
   /// Seconds after a choice before another, unless the next-step button was tapped since.
   static constexpr double ChoiceWait = 5;
 

@@ -17,11 +17,11 @@ bool Finger::Settle(double now) {
     if (++_drag->frame <= DragFrames) {
       const float t = static_cast<float>(_drag->frame) / DragFrames;
       engine::SendTouch(_drag->from + (_drag->to - _drag->from) * t, engine::TouchPhase::Moved, kFinger);
-      return true;
+    } else {
+      engine::SendTouch(_drag->to, engine::TouchPhase::Ended, kFinger);
+      _drag.reset();
+      _nextActionAt = now + _pauseSeconds;
     }
-    engine::SendTouch(_drag->to, engine::TouchPhase::Ended, kFinger);
-    _drag.reset();
-    _nextActionAt = now + _pauseSeconds;
     return true;
   }
   if (!_tapAt) return false;
@@ -43,7 +43,7 @@ void Finger::Drag(const engine::GameObject& object, engine::Vector2 from, const 
   engine::Log::Trace("autoplay", "drag " + object.name + " -> " + target.name);
   _taps.push_back(object.name);
   engine::SendTouch(from, engine::TouchPhase::Began, kFinger);
-  _drag = DragMove{from, to, 0};
+  _drag = DragUnderWay{from, to, 0};
 }
 
 void Finger::Hold(engine::Vector2 point, double now) {

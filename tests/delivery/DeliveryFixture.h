@@ -49,16 +49,7 @@
 
 namespace delivery_tests {
 
-class FakeMonetization : public plexa::IMonetizationController {
- public:
-  engine::Sink<> OnMonetizationTypeUpdated() override { return engine::Sink<>(updated_); }
-  plexa::MonetizationType MonetizationType() const override { return type; }
-  void SetForcedType(plexa::MonetizationType) override {}
-  plexa::MonetizationType type = plexa::MonetizationType::Unknown;
-
- private:
-  engine::Event<> updated_;
-};
+using testing_support::FakeMonetization;
 
 /// Keeps every event as "name key=value" and every user property as "property=value".
 class RecordingAnalytics : public services::IAnalyticsService {

@@ -80,16 +80,7 @@ class AskedPopups : public ui::PopupManager {
   std::vector<ui::PopupId> asked;
 };
 
-class FakeMonetization : public plexa::IMonetizationController {
- public:
-  engine::Sink<> OnMonetizationTypeUpdated() override { return engine::Sink<>(updated_); }
-  plexa::MonetizationType MonetizationType() const override { return type; }
-  void SetForcedType(plexa::MonetizationType) override {}
-  plexa::MonetizationType type = plexa::MonetizationType::Unknown;
-
- private:
-  engine::Event<> updated_;
-};
+using testing_support::FakeMonetization;
 
 /// Reachability the test sets; offline, every check records the dialog it would show.
 class FakeInternet : public core::IInternetConnection {
