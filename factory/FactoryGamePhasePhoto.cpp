@@ -16,7 +16,7 @@
 #include "factory/FactoryGoToNextPhaseButton.h"
 #include "factory/ScreenShotCameraController.h"
 #include "kit/Sprite.h"
-#include "media/Texture2D.h"
+#include "media/RgbTexture.h"
 #include "sdk/Gallery.h"
 #include "tween/Shortcuts.h"
 #include "ui/ILocalizationController.h"
@@ -97,10 +97,10 @@ engine::Routine FactoryGamePhasePhoto::PhotoRoutine() {
   }
   const auto w = static_cast<float>(engine::Screen::width());
   const auto h = static_cast<float>(engine::Screen::height());
-  camera->TakeScreenshot(w, h, [this](std::shared_ptr<engine::Texture2D> texture) { OnScreenshot(std::move(texture)); });
+  camera->TakeScreenshot(w, h, [this](std::shared_ptr<engine::RgbTexture> texture) { OnScreenshot(std::move(texture)); });
 }
 
-void FactoryGamePhasePhoto::OnScreenshot(std::shared_ptr<engine::Texture2D> texture) {
+void FactoryGamePhasePhoto::OnScreenshot(std::shared_ptr<engine::RgbTexture> texture) {
   screenshot = std::move(texture);
   try {
     const std::string appName = _localizationController ? _localizationController->GetText(AppNameKey) : "";

@@ -9,7 +9,7 @@
 #include "factory/FactoryGamePhaseBehavior.h"
 
 namespace engine {
-class Texture2D;
+class RgbTexture;
 }
 namespace kit {
 class Sprite;
@@ -39,7 +39,7 @@ class FactoryGamePhasePhoto : public FactoryGamePhaseBehavior {
   engine::Ref<ScreenShotCameraController> _screenshotCamera;
 
   /// The last screenshot taken.
-  std::shared_ptr<engine::Texture2D> screenshot;
+  std::shared_ptr<engine::RgbTexture> screenshot;
 
   static constexpr const char* PhotoSound = "s_photo";
   static constexpr const char* AppNameKey = "Common.AppName";
@@ -59,7 +59,7 @@ class FactoryGamePhasePhoto : public FactoryGamePhaseBehavior {
 
  private:
   engine::Routine PhotoRoutine();
-  void OnScreenshot(std::shared_ptr<engine::Texture2D> texture);
+  void OnScreenshot(std::shared_ptr<engine::RgbTexture> texture);
   engine::Routine FlashRoutine();
   void Fail();
   void BringBack();

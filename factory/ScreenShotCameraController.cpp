@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "media/Texture2D.h"
+#include "media/RgbTexture.h"
 #include "physics/Camera.h"
 
 namespace factory {
@@ -27,7 +27,7 @@ engine::Routine ScreenShotCameraController::TakeScreenshotRoutine(float, float, 
   co_await engine::EndOfFrame();
   // Headless, the render draws nothing: the picture is the read-back of an empty target.
   SetCamerasEnabled(true);
-  auto texture = std::make_shared<engine::Texture2D>(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
+  auto texture = std::make_shared<engine::RgbTexture>(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
   SetCamerasEnabled(false);
   co_await engine::EndOfFrame();
   if (result) result(texture);

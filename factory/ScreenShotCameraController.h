@@ -8,7 +8,7 @@
 
 namespace engine {
 class Camera;
-class Texture2D;
+class RgbTexture;
 }  // namespace engine
 
 namespace factory {
@@ -20,7 +20,7 @@ class ScreenShotCameraController : public core::BaseSceneBehaviour {
   engine::Ref<engine::Camera> screenshotCamera;
   engine::Ref<engine::Camera> screenCamera;
 
-  using Result = std::function<void(std::shared_ptr<engine::Texture2D>)>;
+  using Result = std::function<void(std::shared_ptr<engine::RgbTexture>)>;
 
   /// The enabled controller; none while it is disabled.
   static ScreenShotCameraController* Instance() { return _instance.get(); }

@@ -21,7 +21,7 @@
 #include "factory/FactoryGamePhasePallete.h"
 #include "factory/FactoryGamePhasePhoto.h"
 #include "kit/Sprite.h"
-#include "media/Texture2D.h"
+#include "media/RgbTexture.h"
 #include "sdk/Gallery.h"
 
 namespace factory_run_tests {

@@ -7,9 +7,9 @@
 namespace engine {
 
 /// An RGB picture of 8 bits per channel, rows bottom first as a render target reads back.
-class Texture2D {
+class RgbTexture {
  public:
-  Texture2D(int width, int height);
+  RgbTexture(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -1,4 +1,4 @@
-#include "media/Texture2D.h"
+#include "media/RgbTexture.h"
 
 #include <png.h>
 
@@ -18,11 +18,11 @@ void Append(png_structp png, png_bytep data, png_size_t length) {
 
 }  // namespace
 
-Texture2D::Texture2D(int width, int height)
+RgbTexture::RgbTexture(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 3, 0) {}
 
-void Texture2D::SetPixel(int x, int y, Color color) {
+void RgbTexture::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 3;
   pixels_[i] = Byte(color.r);
@@ -30,13 +30,13 @@ void Texture2D::SetPixel(int x, int y, Color color) {
   pixels_[i + 2] = Byte(color.b);
 }
 
-Color Texture2D::GetPixel(int x, int y) const {
+Color RgbTexture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color(0, 0, 0, 1);
   const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 3;
   return Color(pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, 1);
 }
 
-std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+std::vector<uint8_t> RgbTexture::EncodeToPNG() const {
   std::vector<uint8_t> out;
   if (width_ == 0 || height_ == 0) return out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
