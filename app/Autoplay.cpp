@@ -2,7 +2,12 @@
 
 #include "app/autoplay/CrosspromoStrategy.h"
 #include "app/autoplay/EndPopupStrategy.h"
+#include "app/autoplay/FactoryBoxStrategy.h"
+#include "app/autoplay/FactoryDecorStrategy.h"
 #include "app/autoplay/FactoryDoughStrategy.h"
+#include "app/autoplay/FactoryGlazeStrategy.h"
+#include "app/autoplay/FactoryPalletStrategy.h"
+#include "app/autoplay/FactoryStrewStrategy.h"
 #include "app/autoplay/FirstRunStrategy.h"
 #include "app/autoplay/GateStrategy.h"
 #include "app/autoplay/RunnerStrategy.h"
@@ -21,6 +26,14 @@ Autoplay::Autoplay(double pauseSeconds, bool gatePass) : _finger(pauseSeconds) {
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupZindlesTablet", "ZindleButton"));
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupPeopleTablet", "ClientButton"));
   _strategies.push_back(std::make_unique<autoplay::RunnerStrategy>());
+  // The factory's later phases, told apart by the panel or the tool on screen, before the
+  // dough strategy, which plays any other factory screen.
+  _strategies.push_back(std::make_unique<autoplay::FactoryGlazeStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryStrewStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryDecorStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryPalletStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryBoxStrategy>("ColorsPanel", "ColorButton_"));
+  _strategies.push_back(std::make_unique<autoplay::FactoryBoxStrategy>("PatternsPanel", "PatternButton_"));
   _strategies.push_back(std::make_unique<autoplay::FactoryDoughStrategy>());
 }
 

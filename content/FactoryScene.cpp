@@ -6,6 +6,7 @@
 
 #include "content/ContentObjects.h"
 #include "content/FactoryDecorPanel.h"
+#include "content/FactoryLastPhases.h"
 #include "content/FactoryPhases.h"
 #include "di/Container.h"
 #include "engine/GameObject.h"
@@ -144,7 +145,7 @@ void MakePanels(GameObject* gui, factory::FactoryGoToNextPhaseButton* nextButton
   auto* forms = MakePanel<factory::FactoryGamePanel>("FormsPanel", go);
   auto* colors = MakePanel<factory::FactoryGamePanelColor>("ColorsPanel", go);
   colors->_nextBtn = nextButton;
-  MakeColorButtons(*colors);
+  MakeColorButtons(*colors, factory::FactoryColorsSet::glaze);
   // Filling has a panel of its own: its exit destroys it, and the glaze and box phases still
   // need the shared one.
   auto* filling = MakePanel<factory::FactoryGamePanelColor>(kFactoryFillingPanelName, go);
@@ -257,6 +258,7 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   smallIcon->transform().SetLocalPosition({-3.5f, 3.5f, -5});
   controller->_smallIconButton = smallIcon->GetComponent<plexa::SmallIconButton>();
   AddFirstFactoryPhases(*controller);
+  AddLastFactoryPhases(*controller);
 
   builder.AddInstaller([installer = engine::Ref<factory::FactoryInstaller>(installer)](di::Container& c) {
     if (installer) installer->InstallBindings(c);

@@ -105,7 +105,8 @@ GameObject* Glaze(Transform* parent) {
 GameObject* Pallet(Transform* parent) {
   GameObject* root = MakeObject("Pallet", parent, {0, -0.6f, -0.5f});
   auto* pallet = root->AddComponent<factory::FactoryPallet>();
-  GameObject* base = &MakeSprite("Pallet", &root->transform())->gameObject();
+  // The pallet and the box start 20 right of the cake; their rides stop them under it.
+  GameObject* base = &MakeSprite("Pallet", &root->transform(), {20, 0, 0})->gameObject();
   pallet->_pallet = base;
   pallet->_palletCase = &MakeSprite("PalletCase", &base->transform(), {0, 0.3f, -0.1f})->gameObject();
   pallet->_cover = &MakeSprite("Cover", &root->transform(), {0, 9, -0.3f})->gameObject();
@@ -117,14 +118,14 @@ GameObject* Pallet(Transform* parent) {
 }
 
 GameObject* Box(Transform* parent) {
-  GameObject* root = MakeObject("Box", parent, {0, 0, -0.8f});
+  GameObject* root = MakeObject("Box", parent, {20, -1.2f, -0.8f});
   auto* box = root->AddComponent<factory::FactoryBox>();
   auto* controller = root->AddComponent<factory::CakeboxController>();
   GameObject* boxCase = MakeObject("BoxCase", &root->transform(), {0, 9, 0});
   box->_boxCase = boxCase;
   box->_boxCaseSprite = MakeSprite("BoxCaseSprite", &boxCase->transform());
   box->_boxCaseShadow = MakeSprite("BoxCaseShadow", &boxCase->transform(), {0.2f, -0.2f, 0.1f}, 0.4f);
-  kit::Sprite* pattern = MakeSprite("Pattern", &boxCase->transform(), {0, 0, -0.05f});
+  kit::Sprite* pattern = MakeSprite("Pattern", &boxCase->transform(), {0, 0, -0.05f}, 0);
   pattern->collection = kBoxCollection;
   kit::Sprite* patternAdd = MakeSprite("PatternAdd", &boxCase->transform(), {0, 0, -0.06f}, 0);
   patternAdd->collection = kBoxCollection;

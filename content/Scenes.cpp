@@ -13,6 +13,7 @@
 #include "content/RunnerScene.h"
 #include "content/SoundContent.h"
 #include "content/TemplateScene.h"
+#include "content/UnlockContentPopup.h"
 #include "content/TutorialContent.h"
 #include "core/LevelId.h"
 #include "engine/World.h"
@@ -27,6 +28,7 @@ void RegisterContent(engine::World& world) {
   RegisterSoundContent();
   RegisterTutorialContent();
   RegisterFactoryTemplates();
+  RegisterUnlockContentPopup();
   RegisterDeliveryPopups();
   RegisterRunnerContent();
 

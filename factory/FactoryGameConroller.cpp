@@ -10,9 +10,11 @@
 #include "core/StringExtensions.h"
 #include "di/Container.h"
 #include "engine/Random.h"
-#include "factory/CakeboxController.h"
 #include "factory/AppCommonData.h"
+#include "factory/CakeboxController.h"
 #include "factory/EnumNames.h"
+#include "factory/FactoryBox.h"
+#include "factory/FactoryGamePhasePallete.h"
 #include "factory/StaticData.h"
 #include "kit/Sprite.h"
 #include "plexa/ICrosspromoIconButton.h"
@@ -127,6 +129,7 @@ void FactoryGameConroller::CompletePhase() {
 }
 
 void FactoryGameConroller::EndGame() {
+  _runEnded = true;
   engine::Log::Trace("factory", "run end");
   // The score is traced in either game mode; only a task-mode run keeps it as ComparedValue.
   const auto& task = factory::StaticData::CurrentTaskData;
@@ -152,50 +155,63 @@ void FactoryGameConroller::HideGui() {
   }
 }
 
+FactoryBox* FactoryGameConroller::CakeBox() const {
+  FactoryGamePhasePallete* pallet = _palletePhase.get();
+  return pallet ? pallet->Box() : nullptr;
+}
+
 engine::Routine FactoryGameConroller::EndGameRoutine() {
   CompleteGamesCounter().Value(CompleteGamesCounter().Value() + 1);
   CompleteGamesCounter2().Value(CompleteGamesCounter2().Value() + 1);
   const auto& task = factory::StaticData::CurrentTaskData;
   ComparedValue = GameMode == GameMode::task && task ? _comparingData.Compare(*task) : 0.0f;
-  engine::GameObject* box = _cakeBox.box.get();
-  if (GameMode == GameMode::task) factory::AppCommonData::SetCompletedTask(task, box ? &box->transform() : nullptr);
-  if (engine::GameObject* boxCase = _cakeBox.boxCase.get()) {
+  FactoryBox* box = CakeBox();
+  if (!box) engine::Log::Warning("The run ended without a cake box; nothing goes to the delivery");
+  if (GameMode == GameMode::task) factory::AppCommonData::SetCompletedTask(task, box ? &box->Box() : nullptr);
+  if (engine::GameObject* boxCase = box ? box->BoxCase() : nullptr) {
     _boxCaseCachedPos = boxCase->transform().localPosition();
     engine::Transform* parent = boxCase->transform().parent();
     _boxCaseCachedParent = parent ? &parent->gameObject() : nullptr;
   }
   if (box) {
-    engine::Vector3 p = box->transform().position();
-    box->transform().SetPosition({p.x, p.y, -140});
-    core::GameObjectExtensions::SetLayerRecursively(*box, 10);
-    tween::Scale(box->transform(), engine::Vector3{0.7f, 0.7f, 1}, 1);
+    engine::Vector3 p = box->Box().position();
+    box->Box().SetPosition({p.x, p.y, -140});
+    core::GameObjectExtensions::SetLayerRecursively(box->gameObject(), 10);
+    tween::Scale(box->Box(), engine::Vector3{0.7f, 0.7f, 1}, 1);
+    if (kit::Sprite* shadow = box->BoxCaseShadow()) shadow->SetAlpha(0);
   }
-  if (kit::Sprite* shadow = _cakeBox.boxCaseShadow.get()) shadow->SetAlpha(0);
   OpenZindlesPopup(ui::PopupId::none);
   co_await engine::WaitForSeconds(1);
-  if (engine::GameObject* kept = _cakeBox.box.get()) {
-    kept->transform().SetParent(nullptr);
-    engine::DontDestroyOnLoad(kept);
-    // The delivery run and its end popup find the finished box here.
-    if (auto* controller = kept->GetComponent<CakeboxController>()) CakeboxController::SetCakeBoxController(controller);
-    if (_cakeBox.onKept) _cakeBox.onKept(*kept);
+  if (FactoryBox* kept = CakeBox()) {
+    kept->Box().SetParent(nullptr);
+    engine::DontDestroyOnLoad(&kept->gameObject());
+    CakeboxController::SetCakeBoxController(kept->gameObject().GetComponent<CakeboxController>());
   }
 }
 
 void FactoryGameConroller::OpenZindlesPopup(ui::PopupId popupId) {
   ui::PopupManager* popups = _popupManager.get();
-  if (!popups || popups->IsAnyPopupsOpened()) return;
-  if (popupId != ui::PopupId::none && popupId != ui::PopupId::PopupPush) return;
+  if (!popups) return;
+  if (popups->IsAnyPopupsOpened()) {
+    // The child would be left in the factory: the tablet waits for the stack to empty.
+    if (popupId == ui::PopupId::none && _runEnded && !_tabletOpened) _tabletDue = true;
+    return;
+  }
+  if (popupId != ui::PopupId::none && popupId != ui::PopupId::PopupPush && !_tabletDue) return;
+  _tabletDue = false;
+  if (_runEnded) _tabletOpened = true;
   if (_monetizationController->MonetizationType() == plexa::MonetizationType::AdsPriority)
     if (auto* ads = _advertismentController.get()) ads->Show(ads::AdType::Interstitial, "");
   _soundManager->StopSound(ui::SoundKeyType::key, StoppedMusicKey, 0);
   popups->ShowPopup(ui::PopupId::ZindlesTablet);
-  if (engine::GameObject* boxCase = _cakeBox.boxCase.get()) {
+  // Before the run ends (the notification popup closing) the box has nothing to undo.
+  FactoryBox* box = _runEnded ? CakeBox() : nullptr;
+  if (engine::GameObject* boxCase = box ? box->BoxCase() : nullptr) {
     engine::GameObject* parent = _boxCaseCachedParent.get();
     boxCase->transform().SetParent(parent ? &parent->transform() : nullptr, false);
     boxCase->transform().SetLocalPosition(_boxCaseCachedPos);
   }
-  if (engine::GameObject* box = _cakeBox.box.get()) core::GameObjectExtensions::SetLayerRecursively(*box, 0);
+  if (box) core::GameObjectExtensions::SetLayerRecursively(box->gameObject(), 0);
 }
 
 }  // namespace factory

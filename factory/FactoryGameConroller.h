@@ -36,8 +36,10 @@ class SoundManager;
 
 namespace factory {
 
+class FactoryBox;
 class FactoryColorsDictionary;
 class FactoryFormsDictionary;
+class FactoryGamePhasePallete;
 
 /// The run controller of the factory scene: one cake per visit. It queues the scene's phase
 /// objects in the order's step order, runs them one after another, and at the end counts the
@@ -55,17 +57,8 @@ class FactoryGameConroller : public core::SceneController<FactoryGameConroller> 
   /// Screen elements hidden when the run ends.
   std::vector<engine::Ref<engine::GameObject>> _guiToHide;
 
-  /// The finished cake box of this run, handed over by the phase that loads it (the pallet
-  /// phase's box tool). Without one the end of the run skips the box steps.
-  struct CakeBox {
-    engine::Ref<engine::GameObject> box;
-    engine::Ref<engine::GameObject> boxCase;
-    engine::Ref<kit::Sprite> boxCaseShadow;
-    /// Runs once the box is detached and kept across scene loads: the place to store the
-    /// box's static reference for the delivery run.
-    std::function<void(engine::GameObject& box)> onKept;
-  };
-  void SetCakeBox(CakeBox cakeBox) { _cakeBox = std::move(cakeBox); }
+  /// The pallet phase; its box is this run's cake box, carried to the delivery.
+  engine::Ref<FactoryGamePhasePallete> _palletePhase;
 
   static constexpr const char* CompleteGamesCounterPrefs = "COMPLETE_GAMES_COUNTER";
   static constexpr const char* CompleteGamesCounter2Prefs = "COMPLETE_GAMES_COUNTER_2";
@@ -104,7 +97,8 @@ class FactoryGameConroller : public core::SceneController<FactoryGameConroller> 
   /// Called by a phase when its exit has finished.
   void CompletePhase();
   void EndGame();
-  /// Opens the deliverers' tablet when no popup is open; also the popup-close handler.
+  /// Opens the deliverers' tablet when no popup is open; also the popup-close handler. A popup
+  /// open when the run ends makes the tablet due: the close that then empties the stack opens it.
   void OpenZindlesPopup(ui::PopupId popupId);
 
   template <class T>
@@ -140,7 +134,8 @@ class FactoryGameConroller : public core::SceneController<FactoryGameConroller> 
   std::deque<engine::Ref<FactoryGamePhaseBehavior>> _phasesQueue;
   TaskComparingData _comparingData;
   engine::Ref<FactoryGamePhaseBehavior> _currentPhase;
-  CakeBox _cakeBox;
+  FactoryBox* CakeBox() const;
+
   engine::Vector3 _boxCaseCachedPos;
   // The parent's object; none when the box case was a root.
   engine::Ref<engine::GameObject> _boxCaseCachedParent;
@@ -148,6 +143,11 @@ class FactoryGameConroller : public core::SceneController<FactoryGameConroller> 
   // the first one's Enter; the loop in InitNextPhase picks it up instead.
   bool _enteringPhase = false;
   bool _nextPhasePending = false;
+  // The run ended while a popup was open; the tablet opens at the first close that empties
+  // the stack, once.
+  bool _tabletDue = false;
+  bool _runEnded = false;
+  bool _tabletOpened = false;
   engine::Connection _popupClose;
 };
 

@@ -46,13 +46,6 @@ class FactoryGamePanelDecor : public FactoryGamePanel {
   /// Starts the refill of the slot whose piece (made from `decorData`) has gone.
   void DecorUsed(FactoryGamePanelDecorFragment& fragment, const FactoryGamePanelDecorData& decorData);
 
-  /// A piece was dropped on the cake while its phase works; the phase takes it over.
-  engine::Sink<FactoryPanelPartDecor&> OnUsedDecor() { return engine::Sink<FactoryPanelPartDecor&>(_onUsedDecor); }
-  /// A placed piece was tapped away; it destroys itself right after.
-  engine::Sink<FactoryPanelPartDecor&> OnRemoveDecor() { return engine::Sink<FactoryPanelPartDecor&>(_onRemoveDecor); }
-  void RaiseUsedDecor(FactoryPanelPartDecor& piece) { _onUsedDecor.Raise(piece); }
-  void RaiseRemoveDecor(FactoryPanelPartDecor& piece) { _onRemoveDecor.Raise(piece); }
-
   /// The records now offered, in the order the slots were filled.
   const std::vector<FactoryGamePanelDecorData>& ActiveDecor() const { return _activeDecor; }
   bool IsOpen(FactoryDecorsId id) const;
@@ -67,8 +60,6 @@ class FactoryGamePanelDecor : public FactoryGamePanel {
   engine::Ref<ui::SoundManager> _soundManager;
   const DecorsConfigHolder* _decorsConfig = nullptr;
   std::vector<FactoryGamePanelDecorData> _activeDecor;
-  engine::Event<FactoryPanelPartDecor&> _onUsedDecor;
-  engine::Event<FactoryPanelPartDecor&> _onRemoveDecor;
 };
 
 }  // namespace factory

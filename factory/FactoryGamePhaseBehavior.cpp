@@ -1,6 +1,7 @@
 #include "factory/FactoryGamePhaseBehavior.h"
 
 #include "factory/CharacterTobbin.h"
+#include "factory/FactoryConveyor.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanelController.h"
 #include "engine/Random.h"
@@ -70,6 +71,15 @@ void FactoryGamePhaseBehavior::HideGuide() {
 }
 
 std::shared_ptr<const TaskData> FactoryGamePhaseBehavior::CurrentOrder() { return StaticData::CurrentTaskData; }
+
+engine::Routine FactoryGamePhaseBehavior::RideToStation(double afterStop) {
+  FactoryConveyor* conveyor = FactoryConveyor::Instance();
+  if (!conveyor) co_return;
+  conveyor->StartMove(FactoryConveyorMoveMode::moveWorld);
+  co_await engine::WaitForSeconds(conveyor->StartStopTime() + 1);
+  conveyor->StopMove();
+  co_await engine::WaitForSeconds(conveyor->StartStopTime() + afterStop);
+}
 
 void FactoryGamePhaseBehavior::ShowGuide(bool showBubble) {
   if (auto* guide = CharacterTobbin::Instance()) guide->Show(Phase(), showBubble);

@@ -95,6 +95,10 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
     if (!step) engine::Log::Warning("The order has no step for this phase");
     return step;
   }
+  /// The belt carries the cake to the next station: it runs for its start time and a
+  /// second, stops, and the routine waits out the stop and `afterStop` seconds more. Nothing
+  /// happens without a belt in the scene.
+  engine::Routine RideToStation(double afterStop);
   /// Shows the guide for this phase.
   void ShowGuide(bool showBubble);
   /// The guide shows whether the choice is the ordered one.

@@ -4,7 +4,7 @@
 #include "di/Container.h"
 #include "factory/DecorsConfigHolder.h"
 #include "factory/FactoryGameConroller.h"
-#include "factory/FactoryGamePanelDecor.h"
+#include "factory/FactoryGamePhaseDecor.h"
 #include "factory/FactoryGamePanelDecorFragment.h"
 #include "factory/FactoryGamePhaseBehavior.h"
 #include "physics/Collider.h"
@@ -65,10 +65,11 @@ void FactoryPanelPartDecor::StartDrag() {
 }
 
 void FactoryPanelPartDecor::Action() {
-  if (!_onPlace || !PhaseWorks()) return;
-  // The decor phase takes it off; until it exists the panel's event carries the hand-off.
-  if (auto* panel = Panel()) panel->RaiseRemoveDecor(*this);
-  engine::Destroy(&gameObject());
+  if (!_onPlace) return;
+  FactoryGamePhaseDecor* phase = DecorPhase();
+  // Another phase's turn: the piece stays as it is.
+  if (!phase) return;
+  phase->RemoveDecor(*this);
   if (auto* fragment = _decorFragment.get()) fragment->UsedDecor();
 }
 
@@ -84,7 +85,10 @@ void FactoryPanelPartDecor::EndDrag() {
   if (FindTarget()) return;
   // A piece never goes back to its slot: off the cake it is gone.
   DisableDecor(_gamePhase);
-  engine::Destroy(&gameObject());
+  if (FactoryGamePhaseDecor* phase = DecorPhase())
+    phase->RemoveDecor(*this);
+  else
+    engine::Destroy(&gameObject());
 }
 
 bool FactoryPanelPartDecor::FindTarget() { return PhaseWorks() && FactoryBasePanelParts::FindTarget(); }
@@ -96,7 +100,7 @@ void FactoryPanelPartDecor::OnTargetPlace(FactoryCake&) {
   // Touchable for a tap, but no longer draggable: the drag item stays off.
   SetColliderState(true);
   if (auto* box = gameObject().GetComponent<engine::BoxCollider>()) box->SetSize(_onPlaceColliderSize);
-  if (auto* panel = Panel()) panel->RaiseUsedDecor(*this);
+  if (FactoryGamePhaseDecor* phase = DecorPhase()) phase->UsedDecor(*this, _decorFragment.get());
 }
 
 void FactoryPanelPartDecor::GoToOriginPosStart() {
@@ -109,9 +113,9 @@ bool FactoryPanelPartDecor::PhaseWorks() const {
   return phase && phase->Phase() == _gamePhase && phase->IsWorking();
 }
 
-FactoryGamePanelDecor* FactoryPanelPartDecor::Panel() const {
-  FactoryGamePanelDecorFragment* fragment = _decorFragment.get();
-  return fragment ? fragment->_panel.get() : nullptr;
+FactoryGamePhaseDecor* FactoryPanelPartDecor::DecorPhase() {
+  FactoryGameConroller* controller = FactoryGameConroller::Instance();
+  return controller ? controller->GetCurrentPhaseAs<FactoryGamePhaseDecor>() : nullptr;
 }
 
 void FactoryPanelPartDecor::PlaySfx(const char* key) {

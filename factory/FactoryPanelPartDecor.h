@@ -22,7 +22,7 @@ class SoundManager;
 namespace factory {
 
 class DecorsConfigHolder;
-class FactoryGamePanelDecor;
+class FactoryGamePhaseDecor;
 class FactoryGamePanelDecorFragment;
 
 /// A decor piece: dragged from its panel slot onto the cake, where it stays. Dropped
@@ -78,7 +78,8 @@ class FactoryPanelPartDecor : public FactoryBasePanelParts {
  private:
   /// The piece's phase is current and working.
   bool PhaseWorks() const;
-  FactoryGamePanelDecor* Panel() const;
+  /// The current phase when it is the decor phase.
+  static FactoryGamePhaseDecor* DecorPhase();
   void PlaySfx(const char* key);
 
   engine::Ref<ui::SoundManager> _soundManager;

@@ -98,7 +98,7 @@ struct Preview {
 Preview ReadPreview(engine::World& world) {
   Preview p;
   for (engine::GameObject* go : world.AllObjects()) {
-    if (!Alive(go) || go->name != kPreview) continue;
+    if (go->name != kPreview || !Alive(go)) continue;
     for (engine::Transform* child : go->transform().children()) {
       engine::GameObject& shown = child->gameObject();
       if (!shown.activeSelf()) continue;
@@ -128,7 +128,7 @@ template <class Wants>
 Choices Collect(engine::World& world, const char* prefix, Wants wants) {
   Choices c;
   for (engine::GameObject* go : world.AllObjects()) {
-    if (!Alive(go) || !StartsWith(go->name, prefix) || !Open(*go)) continue;
+    if (!StartsWith(go->name, prefix) || !Alive(go) || !Open(*go)) continue;
     auto point = ItemTouchable(*go);
     if (!point) continue;
     c.open.emplace_back(go, *point);
@@ -142,18 +142,18 @@ Choices Collect(engine::World& world, const char* prefix, Wants wants) {
 std::optional<FactoryMove> FactoryDoughStrategy::NextMove(engine::World& world, double now) {
   // 1. The machines that wait for a touch.
   for (engine::GameObject* go : world.AllObjects())
-    if (Alive(go) && (go->name == "Mixer" || go->name == "MixedDough" || go->name == "Furnace"))
+    if ((go->name == "Mixer" || go->name == "MixedDough" || go->name == "Furnace") && Alive(go))
       if (auto point = RayTouchable(*go)) return FactoryMove{go, *point, nullptr, {}};
 
   engine::GameObject* cake = nullptr;
   for (engine::GameObject* go : world.AllObjects())
-    if (Alive(go) && go->name == kCake) cake = go;
+    if (go->name == kCake && Alive(go)) cake = go;
   auto cakePoint = cake ? engine::ScreenPointOf(*cake) : std::nullopt;
 
   // 2. Ingredients into the bowl.
   if (cakePoint)
     for (engine::GameObject* go : world.AllObjects())
-      if (Alive(go) && StartsWith(go->name, "DoughCooking"))
+      if (StartsWith(go->name, "DoughCooking") && Alive(go))
         if (auto point = ItemTouchable(*go)) return FactoryMove{go, *point, cake, *cakePoint};
 
   // 3. The choice the order asks for.
@@ -178,7 +178,7 @@ std::optional<FactoryMove> FactoryDoughStrategy::Choice(engine::World& world) co
   const Preview preview = ReadPreview(world);
   engine::GameObject* cake = nullptr;
   for (engine::GameObject* go : world.AllObjects())
-    if (Alive(go) && go->name == kCake) cake = go;
+    if (go->name == kCake && Alive(go)) cake = go;
 
   auto pick = [](const Choices& c) -> std::optional<std::pair<engine::GameObject*, engine::Vector2>> {
     if (c.wanted) return c.wanted;
@@ -208,7 +208,7 @@ std::optional<FactoryMove> FactoryDoughStrategy::Choice(engine::World& world) co
 std::optional<FactoryMove> FactoryDoughStrategy::NextButton(engine::World& world) {
   engine::GameObject* button = nullptr;
   for (engine::GameObject* go : world.AllObjects())
-    if (Alive(go) && go->name == kNextButton) button = go;
+    if (go->name == kNextButton && Alive(go)) button = go;
   if (!button) {
     _nextButtonWas.reset();
     return std::nullopt;

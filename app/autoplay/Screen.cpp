@@ -11,7 +11,8 @@ namespace app::autoplay {
 
 namespace {
 
-// A copy of a template shows as the template's object.
+// A copy of a template shows as the template's object. Names are checked before the
+// hierarchy's active flags, which cost more; the player looks every frame.
 bool Named(const engine::GameObject& go, const std::string& name) {
   static const std::string clone = "(Clone)";
   return go.name == name || (go.name.size() == name.size() + clone.size() && go.name.starts_with(name) && go.name.ends_with(clone));
@@ -22,13 +23,13 @@ bool Named(const engine::GameObject& go, const std::string& name) {
 std::vector<engine::GameObject*> Screen::Find(engine::World& world, const std::string& name) {
   std::vector<engine::GameObject*> out;
   for (engine::GameObject* go : world.AllObjects())
-    if (go->alive() && go->activeInHierarchy() && Named(*go, name)) out.push_back(go);
+    if (go->alive() && Named(*go, name) && go->activeInHierarchy()) out.push_back(go);
   return out;
 }
 
 engine::GameObject* Screen::FindFirst(engine::World& world, const std::string& name) {
   for (engine::GameObject* go : world.AllObjects())
-    if (go->alive() && go->activeInHierarchy() && Named(*go, name)) return go;
+    if (go->alive() && Named(*go, name) && go->activeInHierarchy()) return go;
   return nullptr;
 }
 

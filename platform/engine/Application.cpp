@@ -142,6 +142,7 @@ const std::map<std::string_view, Setter>& Setters() {
       {"targetFrameRate", [](AppSettings& s, std::string_view v) { return Assign(s.targetFrameRate, ParseNumber<int>(v)); }},
       {"sleepTimeout", [](AppSettings& s, std::string_view v) { return Assign(s.sleepTimeout, ParseNumber<int>(v)); }},
       {"persistentDataPath", [](AppSettings& s, std::string_view v) { return s.persistentDataPath = v, true; }},
+      {"picturesPath", [](AppSettings& s, std::string_view v) { return s.picturesPath = v, true; }},
       {"resourceRoots",
        [](AppSettings& s, std::string_view v) {
          // Colon-separated, like PATH.
@@ -209,6 +210,11 @@ NetworkReachability Application::internetReachability() { return S().settings.in
 int Application::targetFrameRate() { return S().settings.targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { S().settings.targetFrameRate = fps; }
 std::filesystem::path Application::persistentDataPath() { return Files::PersistentDataPath(); }
+
+std::filesystem::path Application::picturesPath() {
+  const AppSettings& s = Settings::Get();
+  return s.picturesPath.empty() ? Files::PersistentDataPath() / "DCIM" : s.picturesPath;
+}
 const std::string& Application::systemLanguage() { return S().settings.systemLanguage; }
 const std::string& Application::deviceModel() { return S().settings.deviceModel; }
 const std::string& Application::operatingSystem() { return S().settings.operatingSystem; }

@@ -59,6 +59,8 @@ struct AppSettings {
 
   /// Empty: `$XDG_DATA_HOME` (or ~/.local/share) + "/" + identifier.
   std::filesystem::path persistentDataPath;
+  /// The device's pictures folder. Empty: "DCIM" under the persistent data path.
+  std::filesystem::path picturesPath;
   /// Searched in order. Empty: `$CF_RESOURCES`, else a "resources" folder beside or above the executable.
   std::vector<std::filesystem::path> resourceRoots;
   /// Non-empty: used as the device id instead of the one kept in the data folder.
@@ -93,6 +95,8 @@ class Application {
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
   static std::filesystem::path persistentDataPath();
+  /// The device's pictures folder (not created here).
+  static std::filesystem::path picturesPath();
   static const std::string& systemLanguage();
   /// The device's model name and its operating system with version, as the device reports them.
   static const std::string& deviceModel();

@@ -1,6 +1,7 @@
 #include "sdk/Analytics.h"
 #include "sdk/Callbacks.h"
 #include "sdk/DeviceLocale.h"
+#include "sdk/Gallery.h"
 #include "sdk/LocalNotifications.h"
 #include "sdk/NativePopup.h"
 #include "sdk/StoreReview.h"
@@ -14,6 +15,7 @@ void ResetAll() {
   StoreReview::Reset();
   LocalNotifications::Reset();
   DeviceLocale::Reset();
+  Gallery::Reset();
   admob::MobileAds::Reset();
 }
 

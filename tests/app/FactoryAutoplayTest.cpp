@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "factory/FactoryGamePhaseGlaze.h"
 #include "factory/DoughColorStepData.h"
 #include "factory/DoughFormStepData.h"
 #include "factory/FillingStepData.h"
@@ -29,11 +30,13 @@ TEST_F(FactoryAutoplayTest, PlaysDoughToBakingMakingWhatTheGuidesPreviewShows) {
   keepScenePhases = true;
   Load({});
   double played = 0;
-  for (; played < 200 && popups->asked.empty(); played += world->frameSeconds()) {
+  // Up to the glaze: the later phases have their own strategies.
+  auto glazing = [this] { return Controller().GetCurrentPhaseAs<factory::FactoryGamePhaseGlaze>() != nullptr; };
+  for (; played < 200 && !glazing(); played += world->frameSeconds()) {
     autoplay.Update(*world);
     world->Step();
   }
-  ASSERT_FALSE(popups->asked.empty()) << "the run did not end";
+  ASSERT_TRUE(glazing()) << "the baking did not end";
 
   int ingredients = 0;
   for (const auto& t : autoplay.taps()) ingredients += t.rfind("DoughCooking", 0) == 0;

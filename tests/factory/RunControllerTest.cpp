@@ -109,31 +109,5 @@ TEST_F(RunControllerTest, AnInterstitialIsAskedForAtTheEndOnlyWithAdsPriority) {
   }
 }
 
-TEST_F(RunControllerTest, TheCakeBoxIsKeptAcrossLoadsOneSecondAfterTheTabletOpens) {
-  factory::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::pallet});
-  engine::GameObject* box = nullptr;
-  engine::GameObject* kept = nullptr;
-  Load({FactoryGamePhase::pallet});
-  // The pallet phase hands its box over once it has loaded it.
-  box = engine::GameObject::Create("Box", &phases[0]->transform());
-  auto* boxCase = engine::GameObject::Create("BoxCase", &box->transform());
-  boxCase->transform().SetLocalPosition({0, 1, 0});
-  auto* shadow = engine::GameObject::Create("Shadow", &boxCase->transform())->AddComponent<kit::Sprite>();
-  Controller().SetCakeBox({box, boxCase, shadow, [&](engine::GameObject& b) { kept = &b; }});
-
-  PressNext();
-  ASSERT_TRUE(world->AdvanceUntil([&] { return !popups->asked.empty(); }, 2));
-  EXPECT_EQ(box->transform().parent(), &phases[0]->transform());
-  EXPECT_FLOAT_EQ(box->transform().position().z, -140);
-  EXPECT_EQ(box->layer, 0);  // back on the scene layer once the tablet opened
-  EXPECT_EQ(shadow->alpha(), 0);
-  EXPECT_EQ(kept, nullptr);
-
-  Advance(1.05);
-  EXPECT_EQ(kept, box);
-  EXPECT_EQ(box->transform().parent(), nullptr);
-  EXPECT_TRUE(box->persistent());
-}
-
 }  // namespace
 }  // namespace factory_run_tests

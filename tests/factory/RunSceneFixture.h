@@ -54,6 +54,7 @@ class HeardSounds : public ui::SoundManager {
   }
   ui::SoundItemPoolObject* PlayVoice(const std::string& key, const std::string&, Callback, Callback) override {
     heard.push_back("voice " + key);
+    if (onVoice) onVoice(key);
     return nullptr;
   }
   ui::SoundItemPoolObject* PlayMusic(const std::string& key) override {
@@ -67,6 +68,8 @@ class HeardSounds : public ui::SoundManager {
     return out;
   }
   std::vector<std::string> heard;
+  /// Runs as a voice is asked for.
+  std::function<void(const std::string&)> onVoice;
 };
 
 /// Records the popups asked for; the stack stays empty.
@@ -191,7 +194,7 @@ class RunSceneFixture : public testing_support::WorldFixture {
       services::AnalyticsInstaller::Install<SentEvents>(c);
       c.Bind<core::IInternetConnection>().FromInstance(&internet);
       c.Bind<ui::SoundManager>().To<HeardSounds>().AsSingle();
-      c.Bind<ui::PopupManager>().To<AskedPopups>().AsSingle();
+      BindPopups(c);
       c.Bind<factory::ColorsConfigHolder>().FromResource(factory::ColorsConfigHolder::ResourcePath).AsSingle();
       c.Bind<factory::DecorsConfigHolder>().FromResource(factory::DecorsConfigHolder::ResourcePath).AsSingle();
       c.Bind<factory::FormsConfigHolder>().FromResource(factory::FormsConfigHolder::ResourcePath).AsSingle();
@@ -199,9 +202,12 @@ class RunSceneFixture : public testing_support::WorldFixture {
       c.Bind<factory::PatternsConfigHolder>().FromResource(factory::PatternsConfigHolder::ResourcePath).AsSingle();
     });
     sounds = static_cast<HeardSounds*>(&world->projectContainer().Resolve<ui::SoundManager>());
-    popups = static_cast<AskedPopups*>(&world->projectContainer().Resolve<ui::PopupManager>());
+    popups = dynamic_cast<AskedPopups*>(&world->projectContainer().Resolve<ui::PopupManager>());
     events = &world->projectContainer().Resolve<SentEvents>();
   }
+  /// The popup stack: by default a recorder of the popups asked for, whose stack stays empty.
+  virtual void BindPopups(di::Container& c) { c.Bind<ui::PopupManager>().To<AskedPopups>().AsSingle(); }
+
   void TearDown() override {
     factory::StaticData::CurrentTaskData.reset();
     WorldFixture::TearDown();

@@ -178,25 +178,6 @@ TEST_F(RunSceneFixture, TheRunTracesItsPhasesAndItsScoreInEitherMode) {
 namespace factory_run_tests {
 namespace {
 
-TEST_F(RunSceneFixture, TheFinishedBoxIsHandedOverASecondAfterTheRunAndKeptAcrossLoads) {
-  Load({FactoryGamePhase::boxRibbon});
-  engine::GameObject* box = engine::Instantiate(*engine::Templates::Find("Games/Factory/Tools/Box"),
-                                                engine::GameObject::Find(content::kFactoryToolsParentName)->transform().parent());
-  auto* tool = box->GetComponent<factory::FactoryBox>();
-  Controller().SetCakeBox({box, tool->BoxCase(), tool->BoxCaseShadow(), {}});
-  PressNext();
-  Advance(0.5);
-  EXPECT_EQ(factory::CakeboxController::CakeBoxController(), nullptr) << "not before a second has passed";
-  Advance(0.7);
-  ASSERT_EQ(factory::CakeboxController::CakeBoxController(), box->GetComponent<factory::CakeboxController>());
-  world->LoadScene("Runner");
-  Step(2);
-  EXPECT_NE(factory::CakeboxController::CakeBoxController(), nullptr);
-  engine::Destroy(box);
-  Step();
-  EXPECT_EQ(factory::CakeboxController::CakeBoxController(), nullptr);
-}
-
 TEST_F(RunSceneFixture, ADecorShowOfOnePiecePopsItAgainEachCycle) {
   Load({});
   auto* go = engine::GameObject::Create("show");

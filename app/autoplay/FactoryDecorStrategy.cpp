@@ -1,0 +1,71 @@
+#include "app/autoplay/FactoryDecorStrategy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/autoplay/FactoryScreen.h"
+#include "app/autoplay/Finger.h"
+#include "app/autoplay/Screen.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "factory/FactoryPanelPartDecor.h"
+
+namespace app::autoplay {
+
+namespace {
+
+std::string Shown(const std::string& name) {
+  static const std::string clone = "(Clone)";
+  return name.ends_with(clone) ? name.substr(0, name.size() - clone.size()) : name;
+}
+
+/// The pieces the guide's order preview shows, by name.
+std::vector<std::string> PreviewPieces(engine::World& world) {
+  std::vector<std::string> names;
+  if (engine::GameObject* anchor = Screen::FindFirst(world, "TaskPreviewWp"))
+    for (auto* piece : anchor->GetComponentsInChildren<factory::FactoryPanelPartDecor>()) names.push_back(Shown(piece->gameObject().name));
+  return names;
+}
+
+/// A piece sitting in a slot at rest, not yet taken.
+bool InRestingSlot(const engine::GameObject& piece) {
+  for (engine::Transform* t = piece.transform().parent(); t; t = t->parent())
+    if (t->gameObject().name.starts_with("DecorSlot")) return std::fabs(t->localPosition().y - 1.5f) < 0.001f;
+  return false;
+}
+
+}  // namespace
+
+bool FactoryDecorStrategy::Applies(engine::World& world) const { return FactoryScreen::PanelInPlace(world, "DecorPanel"); }
+
+void FactoryDecorStrategy::Reset() {
+  _wanted.reset();
+  _placed = 0;
+  _waitingSince.reset();
+}
+
+FactoryPhaseStrategy::Choice FactoryDecorStrategy::Choose(engine::World& world, Finger& finger) {
+  if (!_wanted) _wanted = PreviewPieces(world);
+  engine::GameObject* cake = FactoryScreen::Cake(world);
+  auto cakePoint = cake ? Screen::PointOf(*cake) : std::nullopt;
+  if (_wanted->empty() || !cakePoint) return Choice::Done;
+  const double now = world.time().unscaledTime;
+  for (engine::GameObject* go : world.AllObjects()) {
+    if (!go->alive() || !go->GetComponent<factory::FactoryPanelPartDecor>() || !go->activeInHierarchy()) continue;
+    auto it = std::find(_wanted->begin(), _wanted->end(), Shown(go->name));
+    if (it == _wanted->end() || !InRestingSlot(*go)) continue;
+    auto from = Screen::Reachable(*go);
+    if (!from) continue;
+    // Side by side, so each piece stays in view.
+    const float dx = 60.0f * static_cast<float>(_placed % 2 == 0 ? -(_placed / 2) : (_placed / 2 + 1));
+    finger.Drag(*go, *from, *cake, {cakePoint->x + dx, cakePoint->y});
+    _wanted->erase(it);
+    ++_placed;
+    _waitingSince.reset();
+    return Choice::Touched;
+  }
+  if (!_waitingSince) _waitingSince = now;
+  return now - *_waitingSince > GiveUpAfter ? Choice::Done : Choice::Wait;
+}
+
+}  // namespace app::autoplay

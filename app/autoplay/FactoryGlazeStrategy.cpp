@@ -1,0 +1,62 @@
+#include "app/autoplay/FactoryGlazeStrategy.h"
+
+#include <cmath>
+#include <optional>
+
+#include "app/autoplay/FactoryScreen.h"
+#include "app/autoplay/Finger.h"
+#include "app/autoplay/Screen.h"
+#include "engine/GameObject.h"
+#include "factory/FactoryCakeForm.h"
+#include "factory/FactoryCakeGlaze.h"
+#include "kit/Sprite.h"
+
+namespace app::autoplay {
+
+namespace {
+
+bool SameColour(engine::Color a, engine::Color b) {
+  return std::fabs(a.r - b.r) < 0.01f && std::fabs(a.g - b.g) < 0.01f && std::fabs(a.b - b.b) < 0.01f;
+}
+
+/// The colour of the preview's layer brought to the front; none when no layer stands out.
+std::optional<engine::Color> FrontLayerColour(engine::World& world) {
+  factory::FactoryCakeForm* form = FactoryScreen::PreviewForm(world);
+  if (!form) return std::nullopt;
+  for (const factory::FactoryCakeGlaze& layer : form->_glazes) {
+    if (layer._coloredSprites.empty() || !layer._coloredSprites.front()) continue;
+    const kit::Sprite& sprite = *layer._coloredSprites.front();
+    if (std::fabs(sprite.transform().localPosition().z - factory::FactoryCakeGlaze::NearZ) < 0.001f) return sprite.color;
+  }
+  return std::nullopt;
+}
+
+const kit::Sprite* ButtonColour(const engine::GameObject& button) {
+  for (engine::Transform* child : button.transform().children())
+    if (child->gameObject().name == "Color") return child->gameObject().GetComponent<kit::Sprite>();
+  return nullptr;
+}
+
+}  // namespace
+
+bool FactoryGlazeStrategy::Applies(engine::World& world) const {
+  return Screen::FindFirst(world, "GlazeMachine") && FactoryScreen::PanelInPlace(world, "ColorsPanel");
+}
+
+FactoryPhaseStrategy::Choice FactoryGlazeStrategy::Choose(engine::World& world, Finger& finger) {
+  if (_chosen) return Choice::Done;
+  std::vector<engine::GameObject*> buttons = FactoryScreen::OpenButtons(world, "ColorButton_");
+  if (buttons.empty()) return Choice::Wait;
+  engine::GameObject* pick = buttons.front();
+  if (auto wanted = FrontLayerColour(world))
+    for (engine::GameObject* button : buttons)
+      if (const kit::Sprite* colour = ButtonColour(*button); colour && SameColour(colour->color, *wanted)) {
+        pick = button;
+        break;
+      }
+  finger.Tap(*pick, *Screen::Reachable(*pick));
+  _chosen = true;
+  return Choice::Touched;
+}
+
+}  // namespace app::autoplay

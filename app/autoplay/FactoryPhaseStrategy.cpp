@@ -1,0 +1,49 @@
+#include "app/autoplay/FactoryPhaseStrategy.h"
+
+#include "app/autoplay/FactoryScreen.h"
+#include "app/autoplay/Finger.h"
+#include "app/autoplay/Screen.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace app::autoplay {
+
+void FactoryPhaseStrategy::Play(engine::World& world, Finger& finger) {
+  const double now = world.time().unscaledTime;
+  if (now < _waitUntil) return;
+  if (!_choicesDone) {
+    switch (Choose(world, finger)) {
+      case Choice::Touched:
+        _choiceAt = now;
+        _waitUntil = now + SettleTime();
+        return;
+      case Choice::Wait:
+        return;
+      case Choice::Done:
+        _choicesDone = true;
+        break;
+    }
+  }
+  if (auto point = FactoryScreen::NextButton(world)) {
+    finger.Tap(*Screen::FindFirst(world, "FactoryGoToNextPhaseButton"), *point);
+    _choicesDone = false;
+    _choiceAt.reset();
+    _waitUntil = now + AfterNext();
+    Reset();
+    return;
+  }
+  if (_choiceAt && now - *_choiceAt > RetryAfter) {
+    _choicesDone = false;
+    _choiceAt.reset();
+    Reset();
+  }
+}
+
+void FactoryPhaseStrategy::Leave(engine::World&, Finger&) {
+  _choicesDone = false;
+  _waitUntil = 0;
+  _choiceAt.reset();
+  Reset();
+}
+
+}  // namespace app::autoplay

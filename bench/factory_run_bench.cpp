@@ -1,0 +1,70 @@
+// A whole factory run of a seeded free-mode order in the freemium build, played by the
+// autoplayer at full speed from the scene load until the cake box is kept.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/Autoplay.h"
+#include "app/GlobalInstaller.h"
+#include "content/Scenes.h"
+#include "core/IContentService.h"
+#include "core/LevelChanger.h"
+#include "core/LevelId.h"
+#include "core/ContentServiceInstaller.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "factory/CakeboxController.h"
+#include "factory/FactoryGameConroller.h"
+#include "factory/StaticData.h"
+
+namespace {
+
+constexpr double kMaxRunSeconds = 400;
+
+void BM_FactoryRun(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / "cf-factory-run-bench";
+  std::filesystem::remove_all(data);
+  // CF_BENCH_TRACE=1 shows the run as the game traces it.
+  engine::Log::SetTracing(std::getenv("CF_BENCH_TRACE") != nullptr);
+  engine::World world(engine::WorldOptions{7, 1.0 / 60.0});
+  auto& settings = engine::Settings::Get();
+  settings.persistentDataPath = data;
+  settings.resourceRoots = {CF_SOURCE_RESOURCES};
+  core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Freemium;
+  content::RegisterContent(world);
+  world.BuildProjectContainer([](di::Container& c) { app::InstallProject(c); });
+
+  for (auto _ : state) {
+    // Each run starts as a visit from the people tablet would: no box kept, a fresh order.
+    state.PauseTiming();
+    if (auto* kept = factory::CakeboxController::CakeBoxController()) engine::Destroy(&kept->gameObject());
+    factory::StaticData::CurrentTaskData.reset();
+    // Through the level changer, as the game changes scenes: the last run's tablet goes.
+    world.Step();
+    const auto* before = factory::FactoryGameConroller::Instance();
+    world.projectContainer().Resolve<core::LevelChanger>().StartLoadLevel(core::LevelId::Factory, false);
+    while (factory::FactoryGameConroller::Instance() == before || !factory::FactoryGameConroller::Instance()) world.Step();
+    state.ResumeTiming();
+
+    app::Autoplay autoplay;
+    const double start = world.time().unscaledTime;
+    while (!factory::CakeboxController::CakeBoxController()) {
+      if (world.time().unscaledTime - start > kMaxRunSeconds) {
+        state.SkipWithError("the run did not end");
+        return;
+      }
+      autoplay.Update(world);
+      world.Step();
+    }
+  }
+  std::filesystem::remove_all(data);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FactoryRun)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_MAIN();
