@@ -1,72 +1,34 @@
 #include "app/Autoplay.h"
 
-#include <algorithm>
-
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "app/autoplay/EndPopupStrategy.h"
+#include "app/autoplay/FirstRunStrategy.h"
+#include "app/autoplay/RunnerStrategy.h"
+#include "app/autoplay/TabletStrategy.h"
 #include "engine/World.h"
-#include "kit/UIInput.h"
-#include "kit/UIItem.h"
-#include "physics/Collider.h"
-#include "physics/InputDriver.h"
 
 namespace app {
 
-namespace {
-constexpr int kFinger = 0;
+Autoplay::Autoplay(double pauseSeconds) : _finger(pauseSeconds) {
+  // Most specific first: the first one whose screen shows plays.
+  _strategies.push_back(std::make_unique<autoplay::FirstRunStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::EndPopupStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupZindlesTablet", "ZindleButton"));
+  _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupPeopleTablet", "ClientButton"));
+  _strategies.push_back(std::make_unique<autoplay::RunnerStrategy>());
 }
-
-const std::vector<std::string>& Autoplay::Wanted() {
-  static const std::vector<std::string> wanted = {
-      "AgeAcceptButton",      // once an age is typed
-      "AgeInputButton7",      // a seven-year-old
-      "ConsentNoButton",      // no personalised ads for a child
-      "ConsentAcceptButton",  // on whichever answer page shows
-      "TermsAcceptButton",
-  };
-  return wanted;
-}
-
-Autoplay::Autoplay(double pauseSeconds) : _pauseSeconds(pauseSeconds) {}
 
 void Autoplay::Update(engine::World& world) {
   const double now = world.time().unscaledTime;
-  if (_pressedAt) {
-    engine::SendTouch(*_pressedAt, engine::TouchPhase::Ended, kFinger);
-    _pressedAt.reset();
-    _nextActionAt = now + _pauseSeconds;
-    return;
-  }
-  if (now < _nextActionAt) return;
-  auto target = FindTarget(world);
-  if (!target) return;
-  engine::Log::Trace("autoplay", "tap " + target->first->name);
-  _taps.push_back(target->first->name);
-  engine::SendTouch(target->second, engine::TouchPhase::Began, kFinger);
-  _pressedAt = target->second;
-}
-
-std::optional<std::pair<engine::GameObject*, engine::Vector2>> Autoplay::FindTarget(engine::World& world) const {
-  if (!kit::UIInput::enabled()) return std::nullopt;
-  const auto& wanted = Wanted();
-  size_t best = wanted.size();
-  std::optional<std::pair<engine::GameObject*, engine::Vector2>> found;
-  for (engine::GameObject* go : world.AllObjects()) {
-    if (!go->alive() || !go->activeInHierarchy()) continue;
-    auto it = std::find(wanted.begin(), wanted.end(), go->name);
-    if (it == wanted.end()) continue;
-    const size_t rank = static_cast<size_t>(it - wanted.begin());
-    if (rank >= best) continue;
-    auto* item = go->GetComponent<kit::UIItem>();
-    auto* collider = go->GetComponent<engine::Collider>();
-    if (!item || !item->isActiveAndEnabled() || !collider || !collider->participates()) continue;
-    auto point = engine::ScreenPointOf(*go);
-    // Only what a finger there would really reach: nothing in front of it.
-    if (!point || kit::UIInput::HitTest(*point).item != item) continue;
-    best = rank;
-    found = std::make_pair(go, *point);
-  }
-  return found;
+  if (_finger.Settle(now)) return;
+  autoplay::AutoplayStrategy* showing = nullptr;
+  for (auto& s : _strategies)
+    if (s->Applies(world)) {
+      showing = s.get();
+      break;
+    }
+  if (_current && _current != showing) _current->Leave(world, _finger);
+  _current = showing;
+  if (showing && _finger.Free(now)) showing->Play(world, _finger);
 }
 
 }  // namespace app

@@ -1,42 +1,34 @@
 #pragma once
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
+#include "app/autoplay/AutoplayStrategy.h"
+#include "app/autoplay/Finger.h"
 
 namespace engine {
-class GameObject;
 class World;
-}  // namespace engine
+}
 
 namespace app {
 
-/// Plays as a child would, through the simulated input only: it looks at the buttons the
-/// player can see and tap now (by their object names), picks the first one it wants, and
-/// taps it, with a short pause between taps. It answers the first-run windows: an age on
-/// the keypad, consent as the window offers, the terms accepted.
+/// Plays as a child would, through the simulated input only. Each screen has its own small
+/// strategy (what it looks for, what it touches); every frame the first strategy whose screen
+/// is showing plays, with a short pause between taps.
 class Autoplay {
  public:
-  /// The buttons it taps, most wanted first. The age it types is the digit key's number.
-  static const std::vector<std::string>& Wanted();
-
   explicit Autoplay(double pauseSeconds = 0.5);
 
-  /// Called once per frame by the app's loop: presses, releases a frame later, then waits.
+  /// Called once per frame by the app's loop, before the frame runs.
   void Update(engine::World& world);
 
   /// Names of the buttons tapped so far, in order.
-  const std::vector<std::string>& taps() const { return _taps; }
+  const std::vector<std::string>& taps() const { return _finger.taps(); }
 
  private:
-  /// The most wanted button that a touch at its centre would reach now, with that point.
-  std::optional<std::pair<engine::GameObject*, engine::Vector2>> FindTarget(engine::World& world) const;
-
-  double _pauseSeconds;
-  double _nextActionAt = 0;
-  std::optional<engine::Vector2> _pressedAt;
-  std::vector<std::string> _taps;
+  autoplay::Finger _finger;
+  std::vector<std::unique_ptr<autoplay::AutoplayStrategy>> _strategies;
+  autoplay::AutoplayStrategy* _current = nullptr;
 };
 
 }  // namespace app

@@ -23,6 +23,8 @@
 #include "core/PlatformsAtlasesHolder.h"
 #include "di/Container.h"
 #include "engine/Application.h"
+#include "delivery/CharacterConfigHolder.h"
+#include "delivery/ClientConfigHolder.h"
 #include "factory/ColorsConfigHolder.h"
 #include "factory/DecorsConfigHolder.h"
 #include "factory/FormsConfigHolder.h"
@@ -87,8 +89,9 @@ void GlobalInstaller::InstallAnalytics(di::Container& c) {
 }
 
 void GlobalInstaller::InstallConfigs(di::Container& c) {
-  // The character and client holders come with the delivery meta-game.
+  c.Bind<delivery::CharacterConfigHolder>().FromResource(delivery::CharacterConfigHolder::ResourcePath).AsSingle();
   c.Bind<factory::ColorsConfigHolder>().FromResource(factory::ColorsConfigHolder::ResourcePath).AsSingle();
+  c.Bind<delivery::ClientConfigHolder>().FromResource(delivery::ClientConfigHolder::ResourcePath).AsSingle();
   c.Bind<factory::DecorsConfigHolder>().FromResource(factory::DecorsConfigHolder::ResourcePath).AsSingle();
   c.Bind<factory::FormsConfigHolder>().FromResource(factory::FormsConfigHolder::ResourcePath).AsSingle();
   c.Bind<factory::StrewsConfigHolder>().FromResource(factory::StrewsConfigHolder::ResourcePath).AsSingle();

@@ -9,7 +9,6 @@
 #include "physics/Camera.h"
 #include "physics/Collider.h"
 #include "ui/BackButtonInstaller.h"
-#include "ui/BackButtonInstallerFixed.h"
 #include "ui/CloseAppButton.h"
 #include "ui/CommonPopupInstaller.h"
 #include "ui/LevelChangerButton.h"
@@ -35,10 +34,7 @@ void BuildEmptyScene(engine::SceneBuilder& builder, core::LevelId level) {
 
   builder.AddInstaller(ui::CommonPopupInstaller::Install);
 
-  // The scenes that show the Zindles tablet leave it to its own buttons.
-  std::shared_ptr<ui::BackButtonInstaller> backKey =
-      level == core::LevelId::City ? std::make_shared<ui::BackButtonInstallerFixed>()
-                                   : std::make_shared<ui::BackButtonInstaller>();
+  auto backKey = std::make_shared<ui::BackButtonInstaller>();
   if (level == core::LevelId::Runner) {
     auto* go = CornerButton("BackButton");
     backKey->_backButton = go->AddComponent<kit::UIItem>();

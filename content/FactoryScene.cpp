@@ -23,6 +23,7 @@
 #include "kit/UIItem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
+#include "ui/BackButtonInstallerFixed.h"
 #include "ui/CommonPopupInstaller.h"
 
 namespace content {
@@ -186,6 +187,8 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
         .FromInstance(&toolsParent->transform());
     // The scene's own popup factory, so the tablet opens through this scene's container.
     ui::CommonPopupInstaller::Install(c);
+    // Nothing reopens the tablet that ends a run, so the back key leaves it open.
+    ui::BackButtonInstallerFixed().InstallBindings(c);
   });
 }
 

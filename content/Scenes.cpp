@@ -1,11 +1,14 @@
 #include "content/Scenes.h"
 
+#include "content/CityScene.h"
+#include "content/DeliveryPopups.h"
 #include "content/EmptyScenes.h"
 #include "content/FactoryScene.h"
 #include "content/FactoryTemplates.h"
 #include "content/LoadscreenContent.h"
 #include "content/LogoScene.h"
 #include "content/PopupContent.h"
+#include "content/RunnerScene.h"
 #include "content/SoundContent.h"
 #include "content/TemplateScene.h"
 #include "content/TutorialContent.h"
@@ -20,6 +23,8 @@ void RegisterContent(engine::World& world) {
   RegisterSoundContent();
   RegisterTutorialContent();
   RegisterFactoryTemplates();
+  RegisterDeliveryPopups();
+  RegisterRunnerContent();
 
   // Build order follows the level ids: Logo 0, MainMenu 1, Factory 2, Runner 3, City 10.
   auto placeholder = [](core::LevelId level) {
@@ -28,8 +33,8 @@ void RegisterContent(engine::World& world) {
   world.RegisterScene("Logo", BuildLogoScene);
   world.RegisterScene("MainMenu", placeholder(core::LevelId::MainMenu));
   world.RegisterScene("Factory", BuildFactoryScene);
-  world.RegisterScene("Runner", placeholder(core::LevelId::Runner));
-  world.RegisterScene("City", placeholder(core::LevelId::City));
+  world.RegisterScene("Runner", BuildRunnerScene);
+  world.RegisterScene("City", BuildCityScene);
   // Past the levels: the game never opens it.
   world.RegisterScene(kTemplateSceneName, BuildTemplateScene);
 }

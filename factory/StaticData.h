@@ -5,6 +5,7 @@
 #include "core/ClientsId.h"
 #include "core/GnashlingsId.h"
 #include "core/ZindlesId.h"
+#include "engine/World.h"
 #include "factory/TaskData.h"
 
 namespace factory {
@@ -26,6 +27,20 @@ struct StaticData {
       {core::ClientsId::Nessa, nullptr},
       {core::ClientsId::Tolly, nullptr},
   };
+
+  /// Back to a fresh run's record: no choice, no orders.
+  static void Reset() {
+    ChoosenZindle = core::ZindlesId::none;
+    ChoosenClient = core::ClientsId::none;
+    GnashlingId = core::GnashlingsId::none;
+    SmallCycleCompleted = false;
+    CurrentTaskData.reset();
+    for (auto& [client, task] : TasksOnThisCycle) task.reset();
+  }
+
+ private:
+  // Each new world is a new run of the app.
+  inline static const bool _resetsWithEachRun = engine::World::AddRunReset(&StaticData::Reset);
 };
 
 }  // namespace factory

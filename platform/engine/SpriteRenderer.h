@@ -27,6 +27,8 @@ class SpriteRenderer : public Behaviour {
   std::string sprite;
   Color color = Color::white();
   int sortingOrder = 0;
+  /// The drawn size in world units, for images drawn stretched or tiled to a size.
+  Vector2 size{1, 1};
   bool flipX = false;
   bool flipY = false;
   Material material;

@@ -152,14 +152,12 @@ TEST_F(BackKeyTest, DismissingTheCloseAppDialogQuitsToo) {
   EXPECT_TRUE(world->quitRequested());
 }
 
-TEST_F(BackKeyTest, TheCityLeavesTheZindlesTabletToItsOwnButtons) {
+TEST_F(BackKeyTest, TheCityClosesTheZindlesTabletLikeAnyPopup) {
   StartIn(LevelId::City);
   Open(PopupId::ZindlesTablet);
-  engine::Log::Clear();
   Back();
-  EXPECT_EQ(popups->LastPopupId(), PopupId::ZindlesTablet);
+  EXPECT_FALSE(popups->IsAnyPopupsOpened());
   EXPECT_EQ(OpenDialogs(), 0);
-  EXPECT_TRUE(engine::Log::Contains("log", "ZindlesTablet"));
 }
 
 TEST_F(BackKeyTest, AShowingCrossPromotionViewComesFirstEvenDuringALoad) {

@@ -1,0 +1,30 @@
+#include "app/autoplay/EndPopupStrategy.h"
+
+#include "app/autoplay/Finger.h"
+#include "app/autoplay/Screen.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace app::autoplay {
+
+namespace {
+// The button pops in to 1.3 times its size.
+constexpr float kPoppedInScale = 1.29f;
+}  // namespace
+
+bool EndPopupStrategy::Applies(engine::World& world) const { return Screen::FindFirst(world, PopupName) != nullptr; }
+
+void EndPopupStrategy::Play(engine::World& world, Finger& finger) {
+  engine::GameObject* popup = Screen::FindFirst(world, PopupName);
+  if (!popup || popup->GetInstanceID() == _tappedPopup) return;
+  for (engine::GameObject* leave : Screen::Find(world, LeaveButtonName)) {
+    if (!leave->transform().IsChildOf(&popup->transform()) || leave->transform().localScale().x < kPoppedInScale) continue;
+    auto point = Screen::Reachable(*leave);
+    if (!point) continue;
+    finger.Tap(*leave, *point);
+    _tappedPopup = popup->GetInstanceID();
+    return;
+  }
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+#include "app/autoplay/AutoplayStrategy.h"
+
+namespace app::autoplay {
+
+/// The end of a delivery: once the leave button has popped in, tap it once.
+class EndPopupStrategy : public AutoplayStrategy {
+ public:
+  static constexpr const char* PopupName = "PopupRunnerEnd";
+  static constexpr const char* LeaveButtonName = "LeaveButton";
+
+  bool Applies(engine::World& world) const override;
+  void Play(engine::World& world, Finger& finger) override;
+
+ private:
+  uint64_t _tappedPopup = 0;
+};
+
+}  // namespace app::autoplay

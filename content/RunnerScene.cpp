@@ -1,0 +1,236 @@
+#include "content/RunnerScene.h"
+
+#include <string>
+
+#include "ui/BackButtonInstaller.h"
+#include "delivery/CharacterConfig.h"
+#include "delivery/ClientName.h"
+#include "delivery/GnashlingController.h"
+#include "delivery/IdNames.h"
+#include "delivery/ParallaxController.h"
+#include "delivery/PathFormat.h"
+#include "delivery/RunnerCameraFollow.h"
+#include "delivery/RunnerCharacterController.h"
+#include "delivery/RunnerEndWindow.h"
+#include "delivery/RunnerGameController.h"
+#include "delivery/RunnerObstacle.h"
+#include "delivery/RunnerObstacleController.h"
+#include "delivery/RunnerPlayerCollisionDetector.h"
+#include "delivery/RunnerPlayerController.h"
+#include "delivery/RunnerProgressbar.h"
+#include "delivery/ZindleName.h"
+#include "delivery/ZumbelSnake.h"
+#include "delivery/ZumbelSnakeDetector.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Template.h"
+#include "kit/Sprite.h"
+#include "kit/UIItem.h"
+#include "media/Animator.h"
+#include "media/ParticleSystem.h"
+#include "physics/Camera.h"
+#include "physics/Collider.h"
+#include "ui/CommonPopupInstaller.h"
+#include "ui/LevelChangerButton.h"
+
+namespace content {
+
+namespace {
+
+using core::ClientsId;
+using core::GnashlingsId;
+using core::ZindlesId;
+using engine::GameObject;
+using engine::Vector3;
+
+// The course: edges at y ±5, the flyer between ±4.3; obstacles every 12 units from 8 up to
+// the cool-down zone, at 6 units a second: about 23 s from start to the window.
+constexpr float kWinDistance = 130;
+constexpr float kSnakeLength = 6;
+
+GameObject* Make(const std::string& name, GameObject* parent = nullptr, Vector3 pos = {}) {
+  GameObject* go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
+  go->transform().SetLocalPosition(pos);
+  return go;
+}
+
+kit::Sprite* Sprite(GameObject* go, Vector3 scale = {1, 1, 1}) {
+  auto* s = go->AddComponent<kit::Sprite>();
+  s->scale = scale;
+  return s;
+}
+
+const core::ZindlesId kDeliverers[] = {core::ZindlesId::Dorrit, core::ZindlesId::Quilla, core::ZindlesId::Brannock, core::ZindlesId::Vellin,
+                                 core::ZindlesId::Oskett, core::ZindlesId::Mirri,  core::ZindlesId::Pavvo,    core::ZindlesId::Grumbel};
+const core::ClientsId kClients[] = {core::ClientsId::Mamwell, core::ClientsId::Gnashlings, core::ClientsId::Padrick, core::ClientsId::Nessa,
+                              core::ClientsId::Tolly};
+
+GameObject* BuildDeliverer(engine::Transform* parent, core::ZindlesId id) {
+  GameObject* root = GameObject::Create("character" + delivery::IdName(id), parent);
+  Sprite(Make("Body", root), {1.2f, 1.2f, 1});
+  auto* animator = root->AddComponent<engine::Animator>();
+  animator->AddState({"Fly", 1, true, ""});
+  animator->AddState({"Drop", 0.5f, false, "Fly"});
+  animator->AddState({"Win", 1, false, ""});
+  animator->AddTriggerTransition("Drop", "Drop");
+  animator->AddTriggerTransition("Win", "Win");
+  auto* figure = root->AddComponent<delivery::RunnerCharacterController>();
+  figure->_animator = animator;
+  figure->_cakeboxWp = Make("CakeboxPoint", root, {0, -0.8f, -0.1f});
+  return root;
+}
+
+/// A snake whose tip is the object's origin; its body runs down from it (up when turned over).
+GameObject* BuildSnake(engine::Transform* parent) {
+  GameObject* root = GameObject::Create(kRunnerSnakeName, parent);
+  auto* collider = root->AddComponent<engine::BoxCollider>();
+  collider->SetSize({1, kSnakeLength, 1});
+  collider->SetCenter({0, -kSnakeLength / 2, 0});
+  auto* obstacle = root->AddComponent<delivery::RunnerObstacle>();
+  auto* snake = root->AddComponent<delivery::ZumbelSnake>();
+  root->AddComponent<delivery::ZumbelSnakeDetector>();
+  GameObject* body = Make("Body", root, {0, -kSnakeLength / 2, 0});
+  Sprite(body, {1, kSnakeLength, 1});
+  GameObject* open = Make("EyesOpen", root, {0, -0.4f, -0.1f});
+  Sprite(open, {0.4f, 0.2f, 1});
+  open->SetActive(false);
+  GameObject* closed = Make("EyesClosed", root, {0, -0.4f, -0.1f});
+  Sprite(closed, {0.4f, 0.2f, 1});
+  snake->_eyesOpen = open;
+  snake->_eyesClosed = closed;
+  GameObject* tongue = Make("Tongue", root, snake->_tongueStartPos);
+  Sprite(tongue, {0.1f, 0.5f, 1});
+  snake->_tongue = tongue;
+  snake->_body = body;
+  snake->_collider = collider;
+  snake->_collisionEfect = Make("CollisionEffect", root, {0, 0, -0.2f})->AddComponent<engine::ParticleSystem>();
+  obstacle->snakeAnim = snake;
+  return root;
+}
+
+GameObject* BuildEndWindow(engine::Transform* parent) {
+  GameObject* root = GameObject::Create("EndWindow", parent);
+  Sprite(root, {3, 4, 1});
+  auto* window = root->AddComponent<delivery::RunnerEndWindow>();
+  window->pivot = Make("Pivot", root, {0, 2, -0.1f});
+  GameObject* light = Make("LightInWindow", root, {0, 2, -0.05f});
+  Sprite(light, {2, 2, 1});
+  window->_lightInWindow = light;
+  return root;
+}
+
+}  // namespace
+
+delivery::RunnerProgressbar* MakeRunnerProgressBar(GameObject* gui) {
+  GameObject* go = Make("ProgressBar", gui, {-4, 4.2f, 0});
+  auto* bar = go->AddComponent<delivery::RunnerProgressbar>();
+  auto* line = Make("ProgressLine", go)->AddComponent<engine::SpriteRenderer>();
+  line->size = {4, 0.3f};
+  bar->_progressline = line;
+  bar->_movedIcon = Make("MovedIcon", go);
+  for (core::ZindlesId id : kDeliverers) {
+    GameObject* icon = Make("ZindleIcon" + delivery::IdName(id), bar->_movedIcon.get());
+    Sprite(icon, {0.6f, 0.6f, 1});
+    auto* name = icon->AddComponent<delivery::ZindleName>();
+    name->_zindlesId = id;
+    bar->_choosenZindle.emplace_back(name);
+  }
+  for (core::ClientsId id : kClients) {
+    GameObject* icon = Make("ClientIcon" + delivery::IdName(id), go, {8.5f, 0, 0});
+    Sprite(icon, {0.6f, 0.6f, 1});
+    auto* name = icon->AddComponent<delivery::ClientName>();
+    name->_clientsId = id;
+    bar->_choosenClient.emplace_back(name);
+    if (id != core::ClientsId::Gnashlings) continue;
+    for (core::GnashlingsId face : {core::GnashlingsId::red, core::GnashlingsId::brown, core::GnashlingsId::blue}) {
+      GameObject* f = Make("Face" + delivery::IdName(face), icon);
+      f->AddComponent<delivery::GnashlingController>()->_gnashlingId = face;
+    }
+  }
+  return bar;
+}
+
+void RegisterRunnerContent() {
+  for (core::ZindlesId id : kDeliverers)
+    engine::Templates::Register(delivery::PathFormat(delivery::CharacterConfig::ResourcesPathFormat, delivery::IdName(id)),
+                                engine::Template{"character" + delivery::IdName(id),
+                                                 [id](engine::Transform* p) { return BuildDeliverer(p, id); }});
+  engine::Templates::Register(kRunnerSnakeAPath, engine::Template{"SnakeGreen", BuildSnake});
+  engine::Templates::Register(kRunnerSnakeBPath, engine::Template{"SnakeStriped", BuildSnake});
+  engine::Templates::Register(kRunnerEndWindowPath, engine::Template{"EndWindow", BuildEndWindow});
+}
+
+void BuildRunnerScene(engine::SceneBuilder& builder) {
+  // Start order is creation order: the follower reads the visible width first, then the
+  // controller sets the run up, then the bar shows its defaults.
+  GameObject* cameraObject = Make("RunnerCamera", nullptr, {0, 0, -10});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->cullingMask = 1u;
+  camera->orthographicSize = 5;
+  auto* follow = cameraObject->AddComponent<delivery::RunnerCameraFollow>();
+  follow->camera = camera;
+  follow->xMin = 0;
+
+  GameObject* controllerObject = Make(kRunnerControllerName);
+  auto* controller = controllerObject->AddComponent<delivery::RunnerGameController>();
+
+  GameObject* gui = Make("GUI", cameraObject, {0, 0, 10});
+  controller->progressBar = MakeRunnerProgressBar(gui);
+
+  GameObject* parallaxObject = Make("Parallax", nullptr, {0, 0, 20});
+  auto* parallax = parallaxObject->AddComponent<delivery::ParallaxController>();
+
+  GameObject* flyer = Make(kRunnerFlyerName, nullptr, {0, 0, 0});
+  auto* player = flyer->AddComponent<delivery::RunnerPlayerController>();
+  player->movementSpeed = 6;
+  player->gravity = 10;
+  player->topRestriction = Make("TopRestriction", nullptr, {0, 4.3f, 0});
+  player->bottomRestriction = Make("BottomRestriction", nullptr, {0, -4.3f, 0});
+  player->parallaxController = parallax;
+  auto* trigger = flyer->AddComponent<engine::BoxCollider>();
+  trigger->SetSize({1, 1, 1});
+  trigger->isTrigger = true;
+  flyer->AddComponent<delivery::RunnerPlayerCollisionDetector>()->playerController = player;
+  follow->target = flyer;
+
+  GameObject* courseObject = Make("Obstacles");
+  auto* course = courseObject->AddComponent<delivery::RunnerObstacleController>();
+  course->obstaclePrefabs = {engine::Templates::Find(kRunnerSnakeAPath), engine::Templates::Find(kRunnerSnakeBPath)};
+  course->window = engine::Templates::Find(kRunnerEndWindowPath);
+  course->topPivot = Make("TopPivot", courseObject, {0, 5, 0});
+  course->bottomPivot = Make("BottomPivot", courseObject, {0, -5, 0});
+  course->distanceBetweenObstacles = 12;
+  course->firstObstacleGenerationDistance = 8;
+  course->minimumPassageWight = 3;
+  course->cooldownZone = 12;
+
+  GameObject* buttonUp = Make(kRunnerButtonUpName, gui, {7, -3.5f, 0});
+  buttonUp->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 1});
+  buttonUp->AddComponent<kit::UIItem>();
+  Sprite(buttonUp, {2, 2, 1});
+
+  GameObject* back = Make("BackButton", gui, {-8, 4.2f, 0});
+  back->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+  auto* backItem = back->AddComponent<kit::UIItem>();
+  auto* backButton = back->AddComponent<ui::LevelChangerButton>();
+  backButton->_levelId = core::LevelId::MainMenu;
+  backButton->_withLoadScreen = true;
+
+  controller->player = player;
+  controller->obstacleController = course;
+  controller->cameraFollow = follow;
+  controller->_zindleId = core::ZindlesId::Oskett;
+  controller->_cakeboxParent = Make("CakeboxParent");
+  controller->_buttonUp = buttonUp;
+  controller->winDistance = kWinDistance;
+
+  builder.AddInstaller(ui::CommonPopupInstaller::Install);
+  builder.AddInstaller([backItem](di::Container& c) {
+    ui::BackButtonInstaller backKey;
+    backKey._backButton = backItem;
+    backKey.InstallBindings(c);
+  });
+}
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#include "delivery/ClientController.h"
+
+#include "factory/StaticData.h"
+#include "delivery/GnashlingController.h"
+#include "engine/GameObject.h"
+
+namespace delivery {
+
+engine::Transform* ClientController::CakeWP() {
+  if (factory::StaticData::ChoosenClient == core::ClientsId::Gnashlings) {
+    for (GnashlingController* face : gameObject().GetComponentsInChildren<GnashlingController>())
+      if (face->GnashlingId() == factory::StaticData::GnashlingId) {
+        if (engine::Transform* wp = face->CakeWP()) _cakeWP = &wp->gameObject();
+        break;
+      }
+  }
+  return _cakeWP ? &_cakeWP->transform() : nullptr;
+}
+
+}  // namespace delivery

@@ -1,0 +1,122 @@
+#include "delivery/PopupRunnerEnd.h"
+
+#include <string>
+
+#include "core/DeviceInfo.h"
+#include "factory/StaticData.h"
+#include "core/CakeCount.h"
+#include "delivery/ClientConfigHolder.h"
+#include "delivery/ClientController.h"
+#include "delivery/GnashlingController.h"
+#include "di/Container.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "plexa/ICrosspromoIconButton.h"
+#include "core/IAnalyticsUserProperties.h"
+#include "tween/Shortcuts.h"
+#include "ui/SoundManager.h"
+
+namespace delivery {
+
+using factory::StaticData;
+
+void PopupRunnerEnd::Inject(di::Container& c) {
+  PopupScreenWindow::Inject(c);
+  _clientConfig = c.TryResolve<ClientConfigHolder>();
+  _diContainer = &c;
+  _analyticsUserProperties = c.TryResolve<core::IAnalyticsUserProperties>();
+  if (auto* close = c.TryResolve<std::function<void()>>()) Init(*close);
+}
+
+void PopupRunnerEnd::Awake() {
+  PopupScreenWindow::Awake();
+  if (core::DeviceInfo::DeviceType() == core::DeviceType::phone) transform().SetLocalScale({1.2f, 1.2f, 1});
+}
+
+void PopupRunnerEnd::OnShow(Action callback) {
+  if (_crosspromoIconButton) _crosspromoIconButton->CheckForShow();
+  // Shown again after a popup above it closed: the delivery was counted already.
+  const bool first = !_deliveryShown;
+  if (first) ShowDelivery();
+  if (engine::GameObject* window = _window.get()) {
+    tween::Scale(window->transform(), 1.0f, _showTime)
+        .SetEase(_showEase)
+        .OnStart([this, first] {
+          if (first) PutBoxIntoHands();
+        })
+        .OnComplete([callback = std::move(callback)] {
+          if (callback) callback();
+        });
+  } else if (callback) {
+    callback();
+  }
+  if (engine::GameObject* button = _transitionButton.get())
+    tween::Scale(button->transform(), engine::Vector3{1.3f, 1.3f, 1}, 0.3f)
+        .SetEase(tween::Ease::OutBack)
+        .SetDelay(TransitionButtonDelay);
+}
+
+void PopupRunnerEnd::ShowDelivery() {
+  _deliveryShown = true;
+  ClientController* figure = nullptr;
+  if (ClientConfig* row = _clientConfig ? _clientConfig->Find(StaticData::ChoosenClient) : nullptr; row && _diContainer)
+    figure = row->InstantiateClientOnWinPopup(*_diContainer, _clientWP ? &_clientWP->transform() : nullptr);
+  if (_soundManager) _soundManager->PlayVoice(WellDoneVoice, "", {});
+  if (figure && StaticData::ChoosenClient == core::ClientsId::Gnashlings) {
+    auto faces = figure->gameObject().GetComponentsInChildren<GnashlingController>(true);
+    for (GnashlingController* face : faces) face->gameObject().SetActive(false);
+    if (StaticData::GnashlingId == core::GnashlingsId::none) StaticData::GnashlingId = core::GnashlingsId::red;
+    for (GnashlingController* face : faces)
+      if (face->GnashlingId() == StaticData::GnashlingId) face->gameObject().SetActive(true);
+  }
+  engine::Transform* wp = figure ? figure->CakeWP() : nullptr;
+  _boxWp = wp ? &wp->gameObject() : nullptr;
+  if (!_roomBG.empty()) {
+    for (auto& room : _roomBG)
+      if (room) room->SetActive(false);
+    if (auto& room = _roomBG[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_roomBG.size())))]) room->SetActive(true);
+  }
+  if (engine::ParticleSystem* stars = _stars.get(); stars && wp) {
+    const float z = stars->transform().localPosition().z;
+    stars->transform().SetParent(wp, false);
+    stars->transform().SetLocalPosition({0, 0, z});
+  }
+  core::CakeCount::Increment();
+  StaticData::SmallCycleCompleted = true;
+  if (_analyticsUserProperties)
+    _analyticsUserProperties->SetPropertyValue(core::AnalyticsUserPropertyId::CycleNumber,
+                                               std::to_string(core::CakeCount::Value()));
+}
+
+void PopupRunnerEnd::PutBoxIntoHands() {
+  // The kept cake box of the factory comes with the factory's cake box pieces.
+  engine::Log::Info("end of delivery: no kept cake box to hand over");
+}
+
+void PopupRunnerEnd::OnHide(Action callback) {
+  auto finish = [callback = std::move(callback), close = _popupCloseCallback] {
+    if (callback) callback();
+    if (close) close();
+  };
+  engine::GameObject* window = _window.get();
+  if (!window) {
+    finish();
+    return;
+  }
+  tween::Scale(window->transform(), 0.0f, _hideTime).SetEase(_hideEase).OnComplete(std::move(finish));
+}
+
+void PopupRunnerEnd::SetPos(engine::Transform& box, engine::Transform& boxCase) {
+  if (engine::ParticleSystem* stars = _stars.get()) stars->Play();
+  if (engine::Transform* wp = BoxWp()) {
+    tween::Move(box, wp->position(), 0.5f);
+    tween::Scale(box, wp->localScale(), 0.5f);
+  }
+  if (engine::GameObject* caseWp = _boxCaseWp.get()) {
+    boxCase.SetParent(&caseWp->transform());
+    tween::LocalMove(boxCase, {}, 0.5f);
+    tween::Scale(boxCase, 1.0f, 0.5f);
+  }
+}
+
+}  // namespace delivery
