@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "app/Autoplay.h"
@@ -10,9 +11,11 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/Event.h"
 #include "net/Web.h"
 #include "plexa/Consts.h"
 #include "sdk/DeviceLocale.h"
+#include "ui/PopupManager.h"
 
 namespace app {
 namespace {
@@ -40,30 +43,50 @@ void ApplyDevice(const Options& o) {
 
 int RunGame(const Options& o) {
   engine::Log::SetTracing(o.trace);
-  engine::World world(engine::WorldOptions{o.seed, 1.0 / 60.0});
+  auto world = std::make_unique<engine::World>(engine::WorldOptions{o.seed, 1.0 / 60.0});
   ApplyDevice(o);
 
-  content::RegisterContent(world);
-  world.BuildProjectContainer([](di::Container& c) { InstallProject(c); });
-  world.LoadScene(content::kFirstScene);
+  content::RegisterContent(*world);
+  world->BuildProjectContainer([](di::Container& c) { InstallProject(c); });
+  world->LoadScene(content::kFirstScene);
 
-  const auto frameLength = std::chrono::duration<double>(world.frameSeconds());
+  // Autoplay without a length plays one whole cycle: it ends once the first end-of-cycle
+  // popup has closed.
+  const bool wholeCycle = o.autoplay && !o.frames && !o.seconds;
+  bool cycleClosed = false;
+  engine::Connection cycleEnd;
+  if (auto* popups = world->projectContainer().TryResolve<ui::PopupManager>(); popups && wholeCycle)
+    cycleEnd = popups->OnPopupClose().Subscribe([&](ui::PopupId id) { cycleClosed |= id == ui::PopupId::PopupEndGame; });
+
+  const auto frameLength = std::chrono::duration<double>(world->frameSeconds());
   auto nextFrame = std::chrono::steady_clock::now();
   int64_t frames = 0;
-  const double seconds = o.seconds.value_or(kDefaultRunSeconds);
+  int status = 0;
+  const double seconds = wholeCycle ? kWholeCycleLimitSeconds : o.seconds.value_or(kDefaultRunSeconds);
   Autoplay autoplay;
-  while (!world.quitRequested()) {
-    if (o.frames ? frames >= *o.frames : world.time().unscaledTime >= seconds - 1e-9) break;
-    if (o.autoplay) autoplay.Update(world);
-    world.Step();
+  while (!world->quitRequested() && !cycleClosed) {
+    if (o.frames ? frames >= *o.frames : world->time().unscaledTime >= seconds - 1e-9) {
+      if (wholeCycle) {
+        engine::Log::Error("autoplay: no end of cycle after " + std::to_string(static_cast<int>(seconds)) + " s of game time");
+        status = 1;
+      }
+      break;
+    }
+    if (o.autoplay) autoplay.Update(*world);
+    world->Step();
     ++frames;
     if (o.realtime) {
       nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);
       std::this_thread::sleep_until(nextFrame);
     }
   }
+  cycleEnd.Disconnect();
+  // The last line comes after the world is gone, stamped with the game time it reached.
+  const double endTime = world->time().time;
+  world.reset();
+  engine::Log::SetClock([endTime] { return endTime; });
   engine::Log::Trace("app", "stopped after " + std::to_string(frames) + " frames");
-  return 0;
+  return status;
 }
 
 }  // namespace app
