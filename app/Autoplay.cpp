@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "app/autoplay/EndPopupStrategy.h"
+#include "app/autoplay/FactoryDoughStrategy.h"
 #include "app/autoplay/FirstRunStrategy.h"
 #include "app/autoplay/MenuStrategy.h"
 #include "app/autoplay/PopupButtonStrategy.h"
@@ -20,6 +21,7 @@ Autoplay::Autoplay(double pauseSeconds) : _finger(pauseSeconds) {
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupZindlesTablet", "ZindleButton"));
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupPeopleTablet", "ClientButton"));
   _strategies.push_back(std::make_unique<autoplay::RunnerStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryDoughStrategy>());
   // Last: the menu's play button, whenever no popup stands in front of it.
   _strategies.push_back(std::make_unique<autoplay::MenuStrategy>());
 }

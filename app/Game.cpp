@@ -1,19 +1,29 @@
 #include "app/Game.h"
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "app/Autoplay.h"
 #include "app/GlobalInstaller.h"
 #include "content/Scenes.h"
+#include "core/AndroidBackButton.h"
+#include "core/ContentServiceInstaller.h"
 #include "di/Container.h"
 #include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/World.h"
 #include "engine/Event.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
 #include "net/Web.h"
 #include "plexa/Consts.h"
+#include "sdk/AdNetworkKit.h"
 #include "sdk/DeviceLocale.h"
 #include "ui/PopupManager.h"
 
@@ -31,6 +41,12 @@ void ApplyDevice(const Options& o) {
   } else {
     s.platform = engine::RuntimePlatform::Android;
   }
+  if (o.buildType == "premium")
+    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Premium;
+  else if (o.buildType == "adsonly")
+    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::AdsOnly;
+  else if (o.buildType == "freemium")
+    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Freemium;
   if (!o.dataDir.empty()) s.persistentDataPath = o.dataDir;
   if (!o.resourcesDir.empty()) s.resourceRoots = {o.resourcesDir};
   if (!o.plexaUrl.empty()) net::Urls::Set(plexa::Consts::RootUrlSettingName, o.plexaUrl);
@@ -39,16 +55,51 @@ void ApplyDevice(const Options& o) {
   }
 }
 
+// Says why the game cannot run here, or nothing. A run that cannot read its resources has
+// nothing to show; one that cannot write its data folder would lose a child's progress.
+std::optional<std::string> CannotRun() {
+  namespace fs = std::filesystem;
+  const auto roots = engine::Resources::Roots();
+  if (roots.empty()) return "no resources folder found (give one with --resources)";
+  std::error_code ec;
+  for (const fs::path& root : roots) {
+    if (!fs::is_directory(root, ec)) return "the resources folder " + root.string() + " does not exist";
+    fs::directory_iterator it(root, ec);
+    if (ec) return "the resources folder " + root.string() + " cannot be read: " + ec.message();
+  }
+  const fs::path data = engine::Files::PersistentDataPath();
+  if (!fs::is_directory(data, ec)) return "the data folder " + data.string() + " cannot be made";
+  std::string error;
+  const fs::path probe = data / ".write-check";
+  if (!engine::Files::WriteAtomic(probe, std::string_view("ok"), &error))
+    return "the data folder " + data.string() + " cannot be written: " + error;
+  fs::remove(probe, ec);
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunGame(const Options& o) {
   engine::Log::SetTracing(o.trace);
+  engine::Log::SetProblemsToStderr(true);
   auto world = std::make_unique<engine::World>(engine::WorldOptions{o.seed, 1.0 / 60.0});
   ApplyDevice(o);
+  engine::Log::SetProblemsToStderr(false);  // the check's own line says it all
+  const auto why = CannotRun();
+  engine::Log::SetProblemsToStderr(true);
+  if (why) {
+    std::fprintf(stderr, "candy-factory: %s\n", why->c_str());
+    return 1;
+  }
+  // The ad networks answer on game time, at the end of the frame: same seed, same trace.
+  sdk::RunAdNetworksOnGameClock(*world, o.seed);
+  if (o.debugBuild) sdk::LoadAdNetworkSettings(engine::Application::persistentDataPath() / "AdNetworks.json");
 
   content::RegisterContent(*world);
   world->BuildProjectContainer([](di::Container& c) { InstallProject(c); });
-  world->LoadScene(content::kFirstScene);
+  world->LoadScene(o.scene.empty() ? std::string(content::kFirstScene) : o.scene);
+  // The first scene places the app-wide back key; a run that skips it makes its own.
+  if (!o.scene.empty() && o.scene != content::kFirstScene) core::AndroidBackButton::Instance();
 
   // Autoplay without a length plays one whole cycle: it ends once the first end-of-cycle
   // popup has closed.
@@ -67,7 +118,8 @@ int RunGame(const Options& o) {
   while (!world->quitRequested() && !cycleClosed) {
     if (o.frames ? frames >= *o.frames : world->time().unscaledTime >= seconds - 1e-9) {
       if (wholeCycle) {
-        engine::Log::Error("autoplay: no end of cycle after " + std::to_string(static_cast<int>(seconds)) + " s of game time");
+        engine::Log::Error("autoplay: no end of cycle after " + std::to_string(static_cast<int>(seconds)) +
+                           " s of game time");
         status = 1;
       }
       break;
@@ -81,6 +133,11 @@ int RunGame(const Options& o) {
     }
   }
   cycleEnd.Disconnect();
+  auto& prefs = engine::PlayerPrefs::Store();
+  if (prefs.dirty() && !prefs.Save()) {
+    std::fprintf(stderr, "candy-factory: the preferences could not be saved to %s\n", prefs.file().c_str());
+    status = 1;
+  }
   // The last line comes after the world is gone, stamped with the game time it reached.
   const double endTime = world->time().time;
   world.reset();

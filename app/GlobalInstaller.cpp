@@ -104,7 +104,7 @@ void GlobalInstaller::InstallCommonBindings(di::Container& c) {
   InstallPopups(c);
   ui::SoundInstaller::Install(c);
   InstallLocalization(c);
-  core::ContentServiceInstaller::InstallBindings(c);
+  core::ContentServiceInstaller::InstallBindings(c, core::ContentServiceInstaller::SelectedBuildType);
   InstallAdvertisment(c);
   InstallAnalytics(c);
   // Push notifications, feedback, rating and parental control come with the app services.

@@ -5,25 +5,31 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/LevelId.h"
+
 namespace app {
 namespace {
 
+// Whole numbers and plain decimals only ("12", "2.5"): no sign, spaces, exponents or hex.
+bool IsPlainDecimal(const std::string& text) {
+  size_t digits = 0, dots = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') ++digits;
+    else if (c == '.') ++dots;
+    else return false;
+  }
+  return digits > 0 && dots <= 1;
+}
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-  if (text.empty()) return false;
   if constexpr (std::is_floating_point_v<T>) {
-    try {
-      size_t used = 0;
-      double v = std::stod(text, &used);
-      if (used != text.size() || !std::isfinite(v)) return false;
-      out = static_cast<T>(v);
-      return true;
-    } catch (...) {
-      return false;
-    }
+    if (!IsPlainDecimal(text)) return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
   } else {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
   }
 }
 
@@ -41,7 +47,8 @@ bool IsWebUrl(const std::string& text) {
 std::string UsageText() {
   return "usage: candy-factory [--frames N | --seconds S] [--seed N] [--data-dir DIR] [--resources DIR]\n"
          "                     [--debug-build] [--platform android|ios|editor] [--language CODE]\n"
-         "                     [--realtime] [--trace] [--autoplay] [--plexa-url URL]\n";
+         "                     [--realtime] [--trace] [--autoplay] [--plexa-url URL] [--scene NAME]\n"
+         "                     [--build-type freemium|premium|adsonly]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -49,7 +56,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
+      // An option name where the value should be means the value was left out.
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
         error = a + " needs a value";
         return false;
       }
@@ -69,7 +77,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       double s = 0;
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, s) || s < 0) {
-        error = "--seconds needs a number of seconds, not \"" + v + "\"";
+        error = "--seconds needs a plain decimal number of seconds, not \"" + v + "\"";
         return std::nullopt;
       }
       o.seconds = s;
@@ -122,6 +130,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.plexaUrl = v;
+    } else if (a == "--scene") {
+      if (!value(v)) return std::nullopt;
+      if (!core::ParseLevelId(v)) {
+        error = "--scene is Logo, MainMenu, Factory, Runner or City, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.scene = v;
+    } else if (a == "--build-type") {
+      if (!value(v)) return std::nullopt;
+      if (v != "freemium" && v != "premium" && v != "adsonly") {
+        error = "--build-type is freemium, premium or adsonly, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.buildType = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {

@@ -22,6 +22,10 @@ struct Options {
   bool autoplay = false;
   std::string plexaUrl;  // empty: no services server is known
   bool help = false;
+  /// The scene opened after the composition root; empty: the first-run scene.
+  std::string scene;
+  /// "freemium", "premium" or "adsonly"; empty: the build's setting.
+  std::string buildType;
 };
 
 /// Game time a run lasts when neither --frames nor --seconds is given.

@@ -181,6 +181,11 @@ GameObject* BuildEndRunner(engine::Transform* parent) {
   screen->_clientWP = Child("ClientPoint", window, {-1.5f, -0.5f, -0.5f});
   screen->_boxCaseWp = Child("BoxCasePoint", window, {2, -2, -0.5f});
   screen->_stars = Child("Stars", window, {0, 0, -1})->AddComponent<engine::ParticleSystem>();
+  GameObject* boxCamera = Child("BoxCamera", root, {0, 0, -80}, delivery::PopupRunnerEnd::BoxLayer);
+  auto* camera = boxCamera->AddComponent<engine::Camera>();
+  camera->depth = 101;
+  camera->cullingMask = 1u << delivery::PopupRunnerEnd::BoxLayer;
+  camera->orthographicSize = 5;
   GameObject* leave = Child("LeaveButton", window, {4, -2.5f, -1});
   leave->transform().SetLocalScale({0, 0, 0});
   Touchable(leave, {1.5f, 1.5f, 1});

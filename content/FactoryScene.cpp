@@ -1,14 +1,24 @@
 #include "content/FactoryScene.h"
 
+#include <optional>
 #include <string>
 
 #include "content/ContentObjects.h"
 #include "content/FactoryDecorPanel.h"
+#include "content/FactoryPhases.h"
 #include "di/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "factory/CharacterTobbin.h"
 #include "factory/FactoryCake.h"
+#include "factory/FactoryColorsDictionary.h"
+#include "factory/FactoryColorsId.h"
+#include "factory/FactoryColorsSet.h"
+#include "factory/FactoryDecorWinderAnimation.h"
+#include "factory/FactoryGUIHider.h"
+#include "factory/FactoryGamePanelColorButton.h"
+#include "factory/FactoryInstaller.h"
+#include "factory/FactoryLamp.h"
 #include "factory/FactoryConveyor.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanel.h"
@@ -69,9 +79,9 @@ void MakeConveyor() {
 }
 
 factory::FactoryGoToNextPhaseButton* MakeNextButton(GameObject* gui) {
-  // The anchor sits at the bottom right of the view (also on square screens); the button
-  // rests above the screen.
-  GameObject* anchor = Make("NextStepAnchor", gui, {3.5f, -3.5f, -5});
+  // The anchor sits at the right of the view (also on square screens), above the panels so it
+  // never covers a panel's items; the button rests above the screen.
+  GameObject* anchor = Make("NextStepAnchor", gui, {3.6f, -1.4f, -5});
   GameObject* go = Make("FactoryGoToNextPhaseButton", anchor, {0, 10, 0});
   go->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 1});
   go->AddComponent<kit::UIItem>();
@@ -88,6 +98,31 @@ factory::FactoryGoToNextPhaseButton* MakeNextButton(GameObject* gui) {
   button->_buttonOn = on;
   button->_shadow = shadowSprite;
   return button;
+}
+
+/// With a colour set, each button shows its colour of that set on a "Color" sprite.
+void MakeColorButtons(factory::FactoryGamePanelColor& panel, std::optional<factory::FactoryColorsSet> set = {}) {
+  for (int i = 0; i <= 7; ++i) {
+    const auto id = static_cast<factory::FactoryColorsId>(i);
+    GameObject* go = Make(std::string(kFactoryColorButtonPrefix) + std::string(factory::EnumName(id)), panel._panel.get(),
+                          {-4.2f + 1.2f * static_cast<float>(i), 0, 0});
+    go->AddComponent<engine::BoxCollider>()->SetSize({1.1f, 1.1f, 1});
+    go->AddComponent<kit::UIItem>();
+    kit::Sprite* off = MakeSprite("ButtonOff", &go->transform());
+    kit::Sprite* on = MakeSprite("ButtonOn", &go->transform());
+    on->gameObject().SetActive(false);
+    kit::Sprite* lock = MakeSprite("Lock", &go->transform(), {0.4f, -0.4f, -0.1f});
+    lock->gameObject().SetActive(false);
+    if (set)
+      if (const auto* row = factory::FactoryGameConroller::ColorsDictionary().GetColor(*set, id))
+        MakeSprite("Color", &go->transform(), {0, 0, -0.05f})->color = row->Color();
+    auto* button = go->AddComponent<factory::FactoryGamePanelColorButton>();
+    button->_panel = &panel;
+    button->_colorId = id;
+    button->_buttonOff = &off->gameObject();
+    button->_buttonOn = &on->gameObject();
+    button->lockObject = &lock->gameObject();
+  }
 }
 
 template <class P>
@@ -107,11 +142,17 @@ void MakePanels(GameObject* gui, factory::FactoryGoToNextPhaseButton* nextButton
   auto* forms = MakePanel<factory::FactoryGamePanel>("FormsPanel", go);
   auto* colors = MakePanel<factory::FactoryGamePanelColor>("ColorsPanel", go);
   colors->_nextBtn = nextButton;
+  MakeColorButtons(*colors);
+  // Filling has a panel of its own: its exit destroys it, and the glaze and box phases still
+  // need the shared one.
+  auto* filling = MakePanel<factory::FactoryGamePanelColor>(kFactoryFillingPanelName, go);
+  filling->_nextBtn = nextButton;
+  MakeColorButtons(*filling, factory::FactoryColorsSet::filling);
   auto* strews = MakePanel<factory::FactoryGamePanel>("StrewsPanel", go);
   auto* patterns = MakePanel<factory::FactoryGamePanel>("PatternsPanel", go);
   controller->_panelsData = {
       {FactoryGamePhase::doughCooking, dough},     {FactoryGamePhase::doughColor, flasks},
-      {FactoryGamePhase::doughForm, forms},        {FactoryGamePhase::filling, colors},
+      {FactoryGamePhase::doughForm, forms},        {FactoryGamePhase::filling, filling},
       {FactoryGamePhase::glaze, colors},           {FactoryGamePhase::strew, strews},
       {FactoryGamePhase::boxCase, colors},         {FactoryGamePhase::boxPattern, patterns},
       {FactoryGamePhase::boxPatternColor, colors}, {FactoryGamePhase::boxRibbon, colors},
@@ -132,6 +173,33 @@ void MakeCake() {
   cake->_doughSprites = {dough, shade};
   cake->_doughRootTransform = root;
   cake->_doughPiece = piece;
+}
+
+void MakeLamp() {
+  // Off until the dough is being cooked.
+  GameObject* go = Make("FactoryLamp", nullptr, {0, 3.5f, 2});
+  auto* lamp = go->AddComponent<factory::FactoryLamp>();
+  lamp->_light = MakeSprite("Light", &go->transform(), {}, 0);
+  lamp->_conveyorLightSpot = MakeSprite("ConveyorLightSpot", &go->transform(), {0, -5.5f, 0.5f}, 0);
+  lamp->_shadows = {MakeSprite("ShadowLeft", &go->transform(), {-5, -5.6f, 0.6f}),
+                    MakeSprite("ShadowRight", &go->transform(), {5, -5.6f, 0.6f})};
+}
+
+void MakeDecorWinder() {
+  GameObject* go = Make("FactoryDecorWinder", nullptr, {-6, 2.5f, 15});
+  auto* winder = go->AddComponent<factory::FactoryDecorWinderAnimation>();
+  winder->_rotatingElement = &MakeSprite("Wheel", &go->transform())->gameObject();
+  winder->_animCurve = tween::Curve({{0, 0, 0, 0}, {1, 1, 0, 0}});  // slow at both ends
+}
+
+void MakeGuiHider(GameObject* gui) {
+  // The factory's sign: lifted out of view as the run starts.
+  GameObject* go = Make("FactorySign", gui, {0, 3.2f, -2});
+  MakeSprite("Sign", &go->transform());
+  auto* hider = go->AddComponent<factory::FactoryGUIHider>();
+  hider->_transform = go;
+  hider->_hiddenPos = {0, 12, -2};
+  hider->_hideOnComplete = true;
 }
 
 void MakeGuide(GameObject* gui) {
@@ -164,13 +232,17 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
 
   MakeConveyor();
   MakeCake();
+  MakeLamp();
+  MakeDecorWinder();
 
-  GameObject* toolsParent = Make(kFactoryToolsParentName);
+  auto* installer = Make("FactoryInstaller")->AddComponent<factory::FactoryInstaller>();
+  installer->_toolsParent = Make(kFactoryToolsParentName);
 
   // Screen elements ride with the camera, so they stay in view while it moves.
   GameObject* gui = Make(kFactoryGuiName, &camera->gameObject(), {0, 0, 100});
   factory::FactoryGoToNextPhaseButton* nextButton = MakeNextButton(gui);
   MakePanels(gui, nextButton);
+  MakeGuiHider(gui);
 
   // Before the run controller: the guide makes the order when none was handed over, and
   // components start in creation order.
@@ -179,12 +251,10 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   GameObject* controllerObject = Make(kFactoryControllerName);
   auto* controller = controllerObject->AddComponent<factory::FactoryGameConroller>();
   controller->_mainCamera = &camera->gameObject();
-  // The phase objects come with their own scene pieces; a run without any ends at once.
+  AddFirstFactoryPhases(*controller);
 
-  builder.AddInstaller([toolsParent](di::Container& c) {
-    c.Bind<engine::Transform>()
-        .WithId(factory::FactoryGamePhaseBehavior::ToolsParentId)
-        .FromInstance(&toolsParent->transform());
+  builder.AddInstaller([installer = engine::Ref<factory::FactoryInstaller>(installer)](di::Container& c) {
+    if (installer) installer->InstallBindings(c);
     // The scene's own popup factory, so the tablet opens through this scene's container.
     ui::CommonPopupInstaller::Install(c);
     // Nothing reopens the tablet that ends a run, so the back key leaves it open.

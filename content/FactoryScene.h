@@ -14,6 +14,8 @@ inline constexpr const char* kFactoryGuiName = "GUI";
 inline constexpr const char* kFactoryDoughRootName = "DoughRoot";
 inline constexpr const char* kFactoryCakeName = "FactoryCake";
 inline constexpr const char* kFactoryGuideName = "CharacterTobbin";
+/// The colour panel's buttons are this prefix and the colour's name ("ColorButton_red").
+inline constexpr const char* kFactoryColorButtonPrefix = "ColorButton_";
 
 /// Builds the factory scene: camera, run controller, conveyor with its layers and gears,
 /// factory input, choice panels, next-step button, the tools parent and the scene's popups.

@@ -26,11 +26,14 @@ using engine::GameObject;
 using engine::Transform;
 
 GameObject* Furnace(Transform* parent) {
-  GameObject* root = MakeObject("Furnace", parent, {0, 0.5f, -1});
+  // The body starts at x 16, so the baking phase's travel waits stop it around the cake at x 0.
+  GameObject* root = MakeObject("Furnace", parent, {16, 0.5f, -1});
   auto* furnace = root->AddComponent<factory::FactoryFurnace>();
   GameObject* body = MakeObject("Furnace", &root->transform());
   auto* bodyCollider = body->AddComponent<engine::BoxCollider>();
   bodyCollider->SetSize({5, 4, 1});
+  // Armed by the phase once the furnace stands open.
+  bodyCollider->SetEnabled(false);
   furnace->_furnace = body;
   furnace->_collider = bodyCollider;
   furnace->_doorLeft = MakeObject("DoorLeft", &body->transform(), {-1.2f, 0, -0.2f});
@@ -50,13 +53,16 @@ GameObject* Furnace(Transform* parent) {
   auto* progress = bar->AddComponent<kit::ProgressBar>();
   progress->fill = &MakeSprite("Fill", &bar->transform())->gameObject();
   furnace->_progressBar = progress;
+  bar->transform().SetLocalScale({0, 0, 0});
   furnace->_arrow = MakeObject("Arrow", &body->transform(), {0, 1.2f, -0.3f});
   furnace->_timerLbl = MakeObject("TimerLbl", &body->transform(), {0, 2.9f, -0.3f})->AddComponent<kit::Label>();
-  GameObject* speedUp = MakeObject("SpeedUpButton", &root->transform(), {3.2f, -1.2f, -0.5f});
+  GameObject* speedUp = MakeObject("SpeedUpButton", &body->transform(), {3.2f, -1.2f, -0.5f});
   speedUp->AddComponent<engine::BoxCollider>()->SetSize({1.4f, 1.4f, 1});
   speedUp->AddComponent<kit::UIItem>();
   MakeSprite("Icon", &speedUp->transform());
   furnace->_speedUpButton = speedUp;
+  // Pops up only when the baking offers the speed-up.
+  speedUp->transform().SetLocalScale({0, 0, 0});
   return root;
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ui/BackButtonInstaller.h"
 #include "delivery/CharacterConfig.h"
 #include "delivery/ClientName.h"
 #include "delivery/GnashlingController.h"
@@ -32,6 +31,7 @@
 #include "media/ParticleSystem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
+#include "ui/BackButtonInstaller.h"
 #include "ui/CommonPopupInstaller.h"
 #include "ui/LevelChangerButton.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/FileManager.h"
 #include "di/Lifecycle.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace core {
@@ -25,9 +26,14 @@ class AbstractSavesService : public di::IInitializable {
 
   virtual ~AbstractSavesService() = default;
 
-  void Initialize() override { Load(); }
+  /// Removes what a killed save left behind, then loads.
+  void Initialize() override {
+    if (auto path = FileManager::CacheFilePath(SaveFileName)) engine::Files::RemoveStaleTemporaries(*path);
+    Load();
+  }
 
   /// Reads the file; without a usable record, starts from `LoadDefault()` and writes it at once.
+  /// Never throws: a failure is logged and the record lives on in memory.
   virtual void Load() {
     _savesData = ProcessingSaves(ReadFile());
     if (!_savesData) {
@@ -41,9 +47,15 @@ class AbstractSavesService : public di::IInitializable {
   /// A subclass gives the first record here.
   virtual std::optional<T> LoadDefault() { return std::nullopt; }
 
-  /// Writes the whole record; nothing without one.
+  /// Writes the whole record; nothing without one. Never throws: a failed write is logged and
+  /// the record stays in memory for the next save.
   virtual void Save() {
-    if (_savesData) FileManager::Save<T>(SaveFileName, *_savesData);
+    if (!_savesData) return;
+    try {
+      FileManager::Save<T>(SaveFileName, *_savesData);
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("Saves: could not be written: ") + e.what());
+    }
   }
 
  protected:
@@ -54,9 +66,16 @@ class AbstractSavesService : public di::IInitializable {
     try {
       return FileManager::Load<T>(SaveFileName);
     } catch (const std::exception& e) {
-      // The default is written over the file next, so the player's old save is kept aside.
-      engine::Log::Error(std::string("Saves: unreadable save moved to ") + UnreadableSaveFileName + ": " + e.what());
-      FileManager::SaveBytes(UnreadableSaveFileName, FileManager::LoadBytes(SaveFileName));
+      // The default is written over the file next, so the player's old save is kept aside: by
+      // rename, which needs no read of a file that may not be readable.
+      std::string error;
+      auto path = FileManager::CacheFilePath(SaveFileName);
+      auto aside = path ? engine::Files::MoveAside(*path, ".unreadable", &error) : std::nullopt;
+      if (aside) {
+        engine::Log::Error("Saves: unreadable save moved to " + aside->filename().string() + ": " + e.what());
+      } else {
+        engine::Log::Error(std::string("Saves: unreadable save (") + e.what() + ") could not be kept aside: " + error);
+      }
       return std::nullopt;
     }
   }

@@ -12,6 +12,8 @@ class ContentServiceInstaller {
  public:
   /// The build's setting, fixed when the app is built.
   static constexpr core::BuildType BuildSetting = core::BuildType::Freemium;
+  /// The type the app runs as: the build's setting unless the command line chose another.
+  inline static core::BuildType SelectedBuildType = BuildSetting;
 
   /// Binds the implementation of `type` under its own type and all its interfaces, one
   /// instance made at start.

@@ -34,20 +34,28 @@ std::optional<fs::path> FileManager::CacheFilePath(std::string_view filePath) {
 
 bool FileManager::IsFileExists(std::string_view filePath) {
   auto path = CacheFilePath(filePath);
-  return path && fs::is_regular_file(*path);
+  return path && engine::Files::IsRegularFile(*path);
 }
+
+namespace {
+
+// The one error this class raises, with the reason the file system gave.
+[[noreturn]] void Raise(const std::string& what) { throw std::runtime_error(what); }
+
+}  // namespace
 
 void FileManager::DeleteFile(std::string_view filePath) {
   auto path = CacheFilePath(filePath);
-  if (!path) return;
-  if (!engine::Files::DeleteFile(*path)) throw std::runtime_error("could not delete " + path->string());
+  if (!path || !engine::Files::Exists(*path)) return;
+  if (!engine::Files::DeleteFile(*path)) Raise("could not delete " + path->string());
 }
 
 std::string FileManager::Load(std::string_view filePath) {
   auto path = CacheFilePath(filePath);
-  if (!path || !fs::exists(*path)) return {};
-  std::optional<std::string> content = engine::Files::ReadText(*path);
-  if (!content) throw std::runtime_error("could not read " + path->string());
+  if (!path || !engine::Files::Exists(*path)) return {};
+  std::string error;
+  std::optional<std::string> content = engine::Files::ReadText(*path, &error);
+  if (!content) Raise(error);
   std::vector<uint8_t> bytes = Base64::Decode(*content);
   return std::string(bytes.begin(), bytes.end());
 }
@@ -55,27 +63,29 @@ std::string FileManager::Load(std::string_view filePath) {
 void FileManager::Save(std::string_view filePath, std::string_view text) {
   auto path = CacheFilePath(filePath);
   if (!path) return;
-  if (!engine::Files::WriteAtomic(*path, std::string_view(Base64::Encode(text))))
-    throw std::runtime_error("could not write " + path->string());
+  std::string error;
+  if (!engine::Files::WriteAtomic(*path, std::string_view(Base64::Encode(text)), &error)) Raise(error);
 }
 
 void FileManager::SaveBytes(std::string_view filePath, std::span<const uint8_t> bytes) {
   auto path = CacheFilePath(filePath);
   if (!path) return;
-  if (!engine::Files::WriteAtomic(*path, bytes)) throw std::runtime_error("could not write " + path->string());
+  std::string error;
+  if (!engine::Files::WriteAtomic(*path, bytes, &error)) Raise(error);
 }
 
 std::vector<uint8_t> FileManager::LoadBytes(std::string_view filePath) {
   auto path = CacheFilePath(filePath);
-  if (!path || !fs::exists(*path)) return {};
-  std::optional<std::vector<uint8_t>> bytes = engine::Files::ReadBytes(*path);
-  if (!bytes) throw std::runtime_error("could not read " + path->string());
+  if (!path || !engine::Files::Exists(*path)) return {};
+  std::string error;
+  std::optional<std::vector<uint8_t>> bytes = engine::Files::ReadBytes(*path, &error);
+  if (!bytes) Raise(error);
   return std::move(*bytes);
 }
 
 void FileManager::DeleteCache() {
   const fs::path dir = CacheFolderPath();
-  if (!engine::Files::DeleteDirectory(dir)) throw std::runtime_error("could not delete " + dir.string());
+  if (!engine::Files::DeleteDirectory(dir)) Raise("could not delete " + dir.string());
 }
 
 std::string FileManager::ResourcePath(std::string_view filePath) {

@@ -1,15 +1,12 @@
 #pragma once
-#include <chrono>
 #include <functional>
-#include <random>
 #include <vector>
 
 #include "engine/Random.h"
 
 namespace core {
 
-/// Random picks and in-place edits of lists. Picks use the app's shared random source;
-/// `Shuffle` has a generator of its own, seeded from the clock.
+/// Random picks and in-place edits of lists, all drawn from the app's shared (seeded) source.
 class ListExtensions {
  public:
   /// A uniformly random element; the element type's default for a null or empty list.
@@ -53,17 +50,7 @@ class ListExtensions {
 
   template <class T>
   static void Shuffle(std::vector<T>& list) {
-    std::mt19937& gen = ShuffleGenerator();
-    for (size_t i = list.size(); i > 1; --i) {
-      const size_t j = std::uniform_int_distribution<size_t>(0, i - 1)(gen);
-      std::swap(list[j], list[i - 1]);
-    }
-  }
-
- private:
-  static std::mt19937& ShuffleGenerator() {
-    static std::mt19937 gen(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    return gen;
+    engine::Random::Global().Shuffle(list);
   }
 };
 

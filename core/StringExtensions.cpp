@@ -84,14 +84,30 @@ std::string StringExtensions::DecompressString(std::string_view text) {
   if (length < 0 || length > kMaxDecompressedBytes)
     throw std::invalid_argument("compressed text: implausible length " + std::to_string(length));
 
+  // Deflate packs at most about 1032 to 1: a longer declared text cannot come from these bytes,
+  // so neither the prefix nor the stream may make us hold more than that.
+  constexpr size_t kMaxRatio = 1032;
+  const size_t packed = bytes.size() - 4;
+  const size_t limit = std::min(static_cast<size_t>(length), packed * kMaxRatio + 64);
+
   z_stream zs{};
   if (inflateInit2(&zs, 15 + 16) != Z_OK) throw std::runtime_error("gzip: could not start decompression");
-  std::string out(static_cast<size_t>(length) + 1, '\0');  // one spare byte shows a longer stream
+  std::string out;
   zs.next_in = bytes.data() + 4;
-  zs.avail_in = static_cast<uInt>(bytes.size() - 4);
-  zs.next_out = reinterpret_cast<Bytef*>(out.data());
-  zs.avail_out = static_cast<uInt>(out.size());
-  const int rc = inflate(&zs, Z_FINISH);
+  zs.avail_in = static_cast<uInt>(packed);
+  int rc = Z_OK;
+  // The buffer grows as the stream inflates; one spare byte past the limit shows a longer stream.
+  while (rc == Z_OK) {
+    if (zs.total_out >= out.size()) {
+      if (out.size() > limit) break;
+      out.resize(std::min(std::max<size_t>(out.size() * 2, 4096), limit + 1));
+    }
+    zs.next_out = reinterpret_cast<Bytef*>(out.data() + zs.total_out);
+    zs.avail_out = static_cast<uInt>(out.size() - zs.total_out);
+    rc = inflate(&zs, Z_NO_FLUSH);
+    if (rc == Z_BUF_ERROR && zs.avail_out != 0) break;  // the input ran out mid-stream
+    if (rc == Z_BUF_ERROR) rc = Z_OK;
+  }
   const size_t produced = zs.total_out;
   inflateEnd(&zs);
   if (rc != Z_STREAM_END) throw std::invalid_argument("compressed text: not a complete gzip stream of that length");

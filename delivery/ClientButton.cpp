@@ -1,11 +1,9 @@
 #include "delivery/ClientButton.h"
 
 #include "ads/AdvertismentController.h"
-#include "factory/AppCommonData.h"
 #include "core/GameObjectExtensions.h"
 #include "core/IInternetConnection.h"
 #include "core/LevelChanger.h"
-#include "factory/StaticData.h"
 #include "delivery/ClientConfigHolder.h"
 #include "delivery/GnashlingController.h"
 #include "delivery/IdNames.h"
@@ -13,10 +11,14 @@
 #include "di/Container.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "factory/AppCommonData.h"
 #include "factory/ColorsConfigHolder.h"
 #include "factory/DecorsConfigHolder.h"
 #include "factory/FormsConfigHolder.h"
+#include "factory/StaticData.h"
 #include "factory/StrewsConfigHolder.h"
+#include "factory/TaskGenerator.h"
+#include "factory/TaskPreview.h"
 #include "kit/Sprite.h"
 #include "kit/Tweens.h"
 #include "kit/UIInput.h"
@@ -121,8 +123,16 @@ void ClientButton::BuildPreview() {
   if (engine::GameObject* old = _taskPreview.get()) engine::Destroy(old);
   _taskPreview.reset();
   if (!_taskData) return;
-  // The order preview comes with the factory's preview cake.
-  engine::Log::Info("client button " + IdName(_clientId) + ": no order preview yet");
+  factory::TaskPreview* preview = factory::TaskGenerator().GetTaskPreview(_taskData);
+  if (!preview) return;
+  // The whole ordered cake shows.
+  preview->FillingToPhase(factory::FactoryGamePhase::decor);
+  engine::GameObject& go = preview->gameObject();
+  _taskPreview = &go;
+  if (engine::GameObject* anchor = _cakeWP.get()) go.transform().SetParent(&anchor->transform(), false);
+  core::GameObjectExtensions::SetLayerRecursively(go, PreviewLayer);
+  go.transform().SetLocalPosition({});
+  go.transform().SetLocalScale({1, 1, 1});
 }
 
 void ClientButton::ButtonAction() {

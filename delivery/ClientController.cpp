@@ -1,8 +1,8 @@
 #include "delivery/ClientController.h"
 
-#include "factory/StaticData.h"
 #include "delivery/GnashlingController.h"
 #include "engine/GameObject.h"
+#include "factory/StaticData.h"
 
 namespace delivery {
 

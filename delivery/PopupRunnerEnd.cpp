@@ -2,18 +2,21 @@
 
 #include <string>
 
-#include "core/DeviceInfo.h"
-#include "factory/StaticData.h"
 #include "core/CakeCount.h"
+#include "core/DeviceInfo.h"
+#include "core/GameObjectExtensions.h"
+#include "core/IAnalyticsUserProperties.h"
 #include "delivery/ClientConfigHolder.h"
 #include "delivery/ClientController.h"
 #include "delivery/GnashlingController.h"
 #include "di/Container.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "factory/CakeboxController.h"
+#include "factory/StaticData.h"
 #include "plexa/ICrosspromoIconButton.h"
-#include "core/IAnalyticsUserProperties.h"
 #include "tween/Shortcuts.h"
+#include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 
 namespace delivery {
@@ -89,12 +92,23 @@ void PopupRunnerEnd::ShowDelivery() {
 }
 
 void PopupRunnerEnd::PutBoxIntoHands() {
-  // The kept cake box of the factory comes with the factory's cake box pieces.
-  engine::Log::Info("end of delivery: no kept cake box to hand over");
+  // A delivery flown from the city has no box; the count still grows.
+  factory::CakeboxController* box = factory::CakeboxController::CakeBoxController();
+  engine::Transform* hands = BoxWp();
+  if (!box || !hands) return;
+  box->transform().SetParent(hands, false);
+  box->transform().SetLocalPosition({0, 0, -5});
+  box->transform().SetLocalScale({1, 1, 1});
+  tween::LocalRotate(box->transform(), {0, 0, 0}, 0.01f);
+  if (engine::GameObject* lid = box->BoxTop()) lid->SetActive(false);
+  core::GameObjectExtensions::SetLayerRecursively(box->gameObject(), BoxLayer);
 }
 
 void PopupRunnerEnd::OnHide(Action callback) {
-  auto finish = [callback = std::move(callback), close = _popupCloseCallback] {
+  // Hidden beneath another popup, it stays: only its close leaves for the main menu.
+  std::function<void()> close;
+  if (_popupManager && _popupManager->IsClosing(this)) close = _popupCloseCallback;
+  auto finish = [callback = std::move(callback), close = std::move(close)] {
     if (callback) callback();
     if (close) close();
   };

@@ -24,6 +24,8 @@ class PopupRunnerEnd : public ui::PopupScreenWindow {
  public:
   static constexpr const char* WellDoneVoice = "v_deliveryWellDone";
   static constexpr float TransitionButtonDelay = 2.5f;
+  /// The delivered box is drawn on this layer, by the popup's own camera.
+  static constexpr int BoxLayer = 10;
 
   std::vector<engine::Ref<engine::GameObject>> _roomBG;
   /// The popup's cross-promotion icon; may be empty.

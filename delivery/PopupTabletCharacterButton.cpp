@@ -4,10 +4,10 @@
 #include "core/IContentService.h"
 #include "core/IInternetConnection.h"
 #include "core/LevelChanger.h"
-#include "factory/StaticData.h"
 #include "delivery/CharacterConfigHolder.h"
 #include "delivery/IdNames.h"
 #include "di/Container.h"
+#include "factory/StaticData.h"
 #include "tween/Shortcuts.h"
 #include "ui/SoundManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "delivery/RewardedChoice.h"
 #include "core/ZindlesId.h"
+#include "delivery/RewardedChoice.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "tween/Tween.h"

@@ -1,22 +1,16 @@
 #include "delivery/PopupZindlesTablet.h"
 
-#include "factory/StaticData.h"
 #include "delivery/CharacterConfigHolder.h"
 #include "delivery/PopupTabletCharacterButton.h"
-#include "delivery/TabletAnalytics.h"
 #include "di/Container.h"
+#include "factory/StaticData.h"
 #include "kit/UIInput.h"
-#include "services/BaseEventsSender.h"
-#include "services/FunnelsEventsGroup.h"
-#include "ui/SoundManager.h"
 
 namespace delivery {
 
 void PopupZindlesTablet::Inject(di::Container& c) {
-  PopupScreenFullscreen::Inject(c);
-  _soundManager = c.TryResolve<ui::SoundManager>();
+  AbstractTabletPopup::Inject(c);
   _zindlesConfig = c.TryResolve<CharacterConfigHolder>();
-  _baseEventsSender = c.TryResolve<services::BaseEventsSender>();
 }
 
 void PopupZindlesTablet::OnShow(Action callback) {
@@ -24,25 +18,12 @@ void PopupZindlesTablet::OnShow(Action callback) {
   for (auto& b : _zindlesButtons)
     if (PopupTabletCharacterButton* button = b.get(); button && _zindlesConfig)
       anyAds = anyAds || _zindlesConfig->Status(button->ZindlesId()) == factory::ContentType::Ads;
-  TabletAnalytics::Shown(_baseEventsSender, ScreenId, anyAds);
-  if (ui::SoundManager* sounds = _soundManager.get()) sounds->PlayVoice(ChooseVoice, "", {});
-  Invoke("TutorPlay", TutorDelay, [this] { TutorPlay(); });
-  PopupScreenFullscreen::OnShow(std::move(callback));
-}
-
-void PopupZindlesTablet::TutorPlay() {
-  if (ui::SoundManager* sounds = _soundManager.get(); sounds && !sounds->IsPlayedGroup(ui::SoundGroup::Voice))
-    sounds->PlayVoice(TutorVoice, "", {});
-  Invoke("TutorPlay", TutorDelay, [this] { TutorPlay(); });
+  ShowTablet(anyAds, std::move(callback));
 }
 
 void PopupZindlesTablet::OnHide(Action callback) {
   kit::UIInput::SetEnabled(true);
-  if (ui::SoundManager* sounds = _soundManager.get()) {
-    sounds->StopSound(ui::SoundKeyType::key, ChooseVoice, 0);
-    sounds->StopSound(ui::SoundKeyType::key, TutorVoice, 0);
-  }
-  CancelInvoke("TutorPlay");
+  StopVoices();
   // A choice backed out of before its run started would make every later tablet ignore taps.
   for (auto& b : _zindlesButtons)
     if (PopupTabletCharacterButton* button = b.get(); button && button->Chose())

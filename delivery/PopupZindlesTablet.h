@@ -1,15 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "delivery/AbstractTabletPopup.h"
 #include "engine/Object.h"
-#include "ui/PopupScreenFullscreen.h"
-
-namespace services {
-class BaseEventsSender;
-}
-namespace ui {
-class SoundManager;
-}
 
 namespace delivery {
 
@@ -17,18 +10,17 @@ class CharacterConfigHolder;
 class PopupTabletCharacterButton;
 
 /// The full-screen popup where the player picks who flies the cake.
-class PopupZindlesTablet : public ui::PopupScreenFullscreen {
+class PopupZindlesTablet : public AbstractTabletPopup {
  public:
   static constexpr const char* ScreenId = "ZindlesSelect";
   static constexpr const char* ChooseVoice = "v_letChooseCharacterForDelivery";
   static constexpr const char* TutorVoice = "v_t_tapOnCharacterForBegin";
-  static constexpr float TutorDelay = 6;
 
   std::vector<engine::Ref<PopupTabletCharacterButton>> _zindlesButtons;
 
+  PopupZindlesTablet() : AbstractTabletPopup(ScreenId, ChooseVoice, TutorVoice) {}
   void Inject(di::Container& c) override;
 
-  void TutorPlay();
   void LockZindlesButtons();
 
  protected:
@@ -36,9 +28,7 @@ class PopupZindlesTablet : public ui::PopupScreenFullscreen {
   void OnHide(Action callback) override;
 
  private:
-  engine::Ref<ui::SoundManager> _soundManager;
   CharacterConfigHolder* _zindlesConfig = nullptr;
-  services::BaseEventsSender* _baseEventsSender = nullptr;
 };
 
 }  // namespace delivery

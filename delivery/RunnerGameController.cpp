@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "core/LevelChanger.h"
-#include "factory/StaticData.h"
 #include "delivery/CharacterConfigHolder.h"
 #include "delivery/ClientConfigHolder.h"
 #include "delivery/IdNames.h"
@@ -13,6 +12,8 @@
 #include "delivery/RunnerObstacleController.h"
 #include "delivery/RunnerPlayerController.h"
 #include "engine/Log.h"
+#include "factory/CakeboxController.h"
+#include "factory/StaticData.h"
 #include "plexa/ICrosspromoIconButton.h"
 #include "services/BaseEventsSender.h"
 #include "services/FunnelsEventsGroup.h"
@@ -67,12 +68,19 @@ void RunnerGameController::OnInitGame() {
 }
 
 void RunnerGameController::HangCakeBox(engine::Transform& boxPoint) {
+  // A flight from the city has no box: the figure flies empty-handed.
+  factory::CakeboxController* box = factory::CakeboxController::CakeBoxController();
+  if (!box) return;
+  engine::Transform* holder = &boxPoint;
   if (engine::GameObject* parent = _cakeboxParent.get()) {
     parent->transform().SetParent(&boxPoint, false);
     parent->transform().SetLocalPosition({});
+    holder = &parent->transform();
   }
-  // The finished cake box of the factory comes with the factory's cake box pieces.
-  engine::Log::Info("runner: no kept cake box to hang");
+  box->transform().SetParent(holder, false);
+  box->transform().SetLocalScale({1, 1, 1});
+  box->transform().SetLocalPosition({});
+  box->SetOrderingInLayers();
 }
 
 float RunnerGameController::GetProgress() const {
@@ -130,7 +138,7 @@ void RunnerGameController::ClosedPopup(ui::PopupId popup) {
   AbstractGameController::ClosedPopup(popup);
   if (popup != ui::PopupId::PopupEndRunner) return;
   if (_levelChanger) _levelChanger->StartLoadLevel(core::LevelId::MainMenu, true);
-  // The kept cake box goes with it; the box comes with the factory's cake box pieces.
+  if (factory::CakeboxController* box = factory::CakeboxController::CakeBoxController()) engine::Destroy(&box->gameObject());
 }
 
 }  // namespace delivery

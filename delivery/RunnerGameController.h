@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "delivery/AbstractGameController.h"
 #include "core/ZindlesId.h"
+#include "delivery/AbstractGameController.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 

@@ -1,9 +1,9 @@
 #include "delivery/RunnerProgressbar.h"
 
-#include "factory/StaticData.h"
 #include "delivery/ClientName.h"
 #include "delivery/GnashlingController.h"
 #include "delivery/ZindleName.h"
+#include "factory/StaticData.h"
 
 namespace delivery {
 

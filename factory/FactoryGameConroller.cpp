@@ -1,5 +1,8 @@
 #include "factory/FactoryGameConroller.h"
 
+#include <cmath>
+#include <string>
+
 #include "ads/AdType.h"
 #include "ads/AdvertismentController.h"
 #include "core/GameObjectExtensions.h"
@@ -7,6 +10,7 @@
 #include "core/StringExtensions.h"
 #include "di/Container.h"
 #include "engine/Random.h"
+#include "factory/CakeboxController.h"
 #include "factory/AppCommonData.h"
 #include "factory/EnumNames.h"
 #include "factory/StaticData.h"
@@ -108,6 +112,7 @@ void FactoryGameConroller::InitNextPhase() {
     FactoryGamePhaseBehavior* phase = _phasesQueue.front().get();
     _phasesQueue.pop_front();
     _currentPhase = phase;
+    engine::Log::Trace("factory", "phase " + std::string(EnumName(phase->Phase())));
     _enteringPhase = true;
     phase->Enter();
     _enteringPhase = false;
@@ -122,6 +127,11 @@ void FactoryGameConroller::CompletePhase() {
 }
 
 void FactoryGameConroller::EndGame() {
+  engine::Log::Trace("factory", "run end");
+  // The score is traced in either game mode; only a task-mode run keeps it as ComparedValue.
+  const auto& task = factory::StaticData::CurrentTaskData;
+  const float score = task ? _comparingData.Compare(*task) : 0.0f;
+  engine::Log::Trace("factory", "result " + std::to_string(static_cast<int>(std::lround(score * 100))));
   _onEndGame.Raise();
   if (auto* camera = _mainCamera.get()) tween::LocalMoveY(camera->transform(), 0, 2).SetEase(tween::Ease::Linear);
   _soundManager->StopSound(ui::SoundKeyType::tag, BgMusicTag, 0.3f);
@@ -166,6 +176,8 @@ engine::Routine FactoryGameConroller::EndGameRoutine() {
   if (engine::GameObject* kept = _cakeBox.box.get()) {
     kept->transform().SetParent(nullptr);
     engine::DontDestroyOnLoad(kept);
+    // The delivery run and its end popup find the finished box here.
+    if (auto* controller = kept->GetComponent<CakeboxController>()) CakeboxController::SetCakeBoxController(controller);
     if (_cakeBox.onKept) _cakeBox.onKept(*kept);
   }
 }

@@ -30,8 +30,6 @@ class FactoryGamePanelDecor : public FactoryGamePanel {
   std::vector<engine::Ref<FactoryGamePanelDecorFragment>> _panelFragments;
   /// The pieces the slots draw from.
   std::vector<FactoryGamePanelDecorData> _decorData;
-  /// The object a piece must be dropped on to stay (the cake).
-  engine::Ref<engine::GameObject> _dropTarget;
 
   static constexpr size_t SlotCount = 4;
   static constexpr float SlotOutY = -7;

@@ -3,7 +3,9 @@
 #include "factory/CharacterTobbin.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanelController.h"
+#include "engine/Random.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
+#include "factory/StaticData.h"
 
 namespace factory {
 
@@ -21,6 +23,11 @@ std::string FactoryGamePhaseBehavior::ToolPath(const std::string& toolId) {
 engine::Transform* FactoryGamePhaseBehavior::ToolsParent() const {
   if (!_toolsParent) engine::Log::Warning("Nothing is bound as the tools parent; tools go to the scene root");
   return _toolsParent;
+}
+
+std::optional<FactoryCharacterVoiceData> FactoryGamePhaseBehavior::GetCharacterToShow() const {
+  if (_charactersVoiceData.empty()) return std::nullopt;
+  return _charactersVoiceData[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_charactersVoiceData.size())))];
 }
 
 void FactoryGamePhaseBehavior::Enter() {
@@ -60,6 +67,16 @@ engine::Routine FactoryGamePhaseBehavior::ExitRoutine() {
 
 void FactoryGamePhaseBehavior::HideGuide() {
   if (auto* guide = CharacterTobbin::Instance()) guide->Hide();
+}
+
+std::shared_ptr<const TaskData> FactoryGamePhaseBehavior::CurrentOrder() { return StaticData::CurrentTaskData; }
+
+void FactoryGamePhaseBehavior::ShowGuide(bool showBubble) {
+  if (auto* guide = CharacterTobbin::Instance()) guide->Show(Phase(), showBubble);
+}
+
+void FactoryGamePhaseBehavior::SetGuideReaction(bool right) {
+  if (auto* guide = CharacterTobbin::Instance()) guide->SetReaction(right);
 }
 
 void FactoryGamePhaseBehavior::ShowPanel() {

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/BaseSceneBehaviour.h"
 #include "di/Container.h"
@@ -9,8 +12,10 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
+#include "factory/FactoryCharacterVoiceData.h"
 #include "factory/FactoryGamePhase.h"
 #include "factory/FactoryGamePhaseState.h"
+#include "factory/TaskData.h"
 
 namespace factory {
 
@@ -26,6 +31,8 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
 
   /// Which phase this object is.
   FactoryGamePhase _phase = FactoryGamePhase::doughCooking;
+  /// Walk-on characters that may appear in this phase.
+  std::vector<FactoryCharacterVoiceData> _charactersVoiceData;
 
   /// False until Exit is first called, true from then on.
   bool IsExited = false;
@@ -41,6 +48,9 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
   void Enter();
   /// Ends the phase once; a second call is ignored.
   void Exit();
+
+  /// One of the phase's walk-on characters drawn at random; none when it has none.
+  std::optional<FactoryCharacterVoiceData> GetCharacterToShow() const;
 
   /// The next-step button was clicked while this phase is current.
   virtual void GoToNext() { Exit(); }
@@ -76,16 +86,32 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
   /// For phases with sub-steps (a glaze layer closing marks the phase Exiting, then Working).
   void SetState(FactoryGamePhaseState state) { _state = state; }
 
+  /// This phase's step of the current order as a T; null (logged) when the order has none.
+  /// The order is kept with the phase, so the step outlives a later hand-over.
+  template <class T>
+  const T* TakeStepData() {
+    _order = CurrentOrder();
+    const T* step = _order ? _order->GetStepData<T>(Phase()) : nullptr;
+    if (!step) engine::Log::Warning("The order has no step for this phase");
+    return step;
+  }
+  /// Shows the guide for this phase.
+  void ShowGuide(bool showBubble);
+  /// The guide shows whether the choice is the ordered one.
+  static void SetGuideReaction(bool right);
+
  private:
   engine::Routine EnterRoutine();
   engine::Routine ExitRoutine();
   engine::Transform* ToolsParent() const;
   static void HideGuide();
+  static std::shared_ptr<const TaskData> CurrentOrder();
 
   di::Container* _diContainer = nullptr;
   engine::Transform* _toolsParent = nullptr;
   FactoryGamePhaseState _state = FactoryGamePhaseState::None;
   engine::Connection _nextButton;
+  std::shared_ptr<const TaskData> _order;
 };
 
 }  // namespace factory

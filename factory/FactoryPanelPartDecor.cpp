@@ -7,29 +7,28 @@
 #include "factory/FactoryGamePanelDecor.h"
 #include "factory/FactoryGamePanelDecorFragment.h"
 #include "factory/FactoryGamePhaseBehavior.h"
-#include "kit/DragItem.h"
 #include "physics/Collider.h"
-#include "physics/Physics.h"
-#include "tween/Tween.h"
+#include "tween/Shortcuts.h"
 #include "ui/SoundManager.h"
 
 namespace factory {
 
 void FactoryPanelPartDecor::Inject(di::Container& c) {
-  _soundManager = &c.Resolve<ui::SoundManager>();
+  FactoryBasePanelParts::Inject(c);
+  _soundManager = c.TryResolve<ui::SoundManager>();
   _contentService = c.TryResolve<core::IContentService>();
   _decorsConfig = c.TryResolve<DecorsConfigHolder>();
 }
 
 void FactoryPanelPartDecor::OnEnable() {
-  AbstractToucheObject::OnEnable();
+  FactoryBasePanelParts::OnEnable();
   // Copies made without injection (order previews) never show as locked.
   if (!_contentService)
     if (auto* lock = _lockObject.get()) lock->SetActive(false);
 }
 
 void FactoryPanelPartDecor::OnDisable() {
-  AbstractToucheObject::OnDisable();
+  FactoryBasePanelParts::OnDisable();
   _phaseChange.Disconnect();
   _unlockAll.Disconnect();
 }
@@ -59,17 +58,15 @@ void FactoryPanelPartDecor::DisableDecor(FactoryGamePhase) {
   SetColliderState(false);
 }
 
-void FactoryPanelPartDecor::Presed() {
-  // A placed piece can no longer be dragged; a touch on it is a tap.
-  if (_onPlace) return;
-  engine::Vector3 p = transform().localPosition();
-  transform().SetLocalPosition({p.x, p.y, DragZ});  // drawn in front while dragged
+void FactoryPanelPartDecor::StartDrag() {
+  FactoryBasePanelParts::StartDrag();
   if (auto* scaled = _scaledTransform.get()) tween::Scale(scaled->transform(), 1.0f, ScaleTime);
-  PlaySfx(PressedSound);
+  if (!_onPlace) PlaySfx(PressedSound);
 }
 
 void FactoryPanelPartDecor::Action() {
   if (!_onPlace || !PhaseWorks()) return;
+  // The decor phase takes it off; until it exists the panel's event carries the hand-off.
   if (auto* panel = Panel()) panel->RaiseRemoveDecor(*this);
   engine::Destroy(&gameObject());
   if (auto* fragment = _decorFragment.get()) fragment->UsedDecor();
@@ -79,36 +76,31 @@ void FactoryPanelPartDecor::Released() {
   if (_onPlace) return;
   PlaySfx(ReleasedSound);
   if (auto* fragment = _decorFragment.get()) fragment->ReleasedDecor();
-  EndDrag();
+  FactoryBasePanelParts::Released();
 }
 
 void FactoryPanelPartDecor::EndDrag() {
   SetDragEnabled(false);
-  if (FindTarget()) {
-    OnTargetPlace();
-    return;
-  }
+  if (FindTarget()) return;
   // A piece never goes back to its slot: off the cake it is gone.
   DisableDecor(_gamePhase);
   engine::Destroy(&gameObject());
 }
 
-bool FactoryPanelPartDecor::FindTarget() const {
-  FactoryGamePanelDecor* panel = Panel();
-  engine::GameObject* target = panel ? panel->_dropTarget.get() : nullptr;
-  if (!target || !PhaseWorks()) return false;
-  for (const auto& hit : engine::Physics::SphereCastAll(transform().position(), TargetSearchRadius, {0, 0, 1}))
-    if (hit.transform().IsChildOf(&target->transform())) return true;
-  return false;
-}
+bool FactoryPanelPartDecor::FindTarget() { return PhaseWorks() && FactoryBasePanelParts::FindTarget(); }
 
-void FactoryPanelPartDecor::OnTargetPlace() {
+void FactoryPanelPartDecor::OnTargetPlace(FactoryCake&) {
   for (auto& off : _onPlaceOffObjects)
     if (auto* go = off.get()) go->SetActive(false);
   _onPlace = true;
+  // Touchable for a tap, but no longer draggable: the drag item stays off.
   SetColliderState(true);
   if (auto* box = gameObject().GetComponent<engine::BoxCollider>()) box->SetSize(_onPlaceColliderSize);
   if (auto* panel = Panel()) panel->RaiseUsedDecor(*this);
+}
+
+void FactoryPanelPartDecor::GoToOriginPosStart() {
+  if (auto* scaled = _scaledTransform.get()) tween::Scale(scaled->transform(), _startScale, ScaleTime);
 }
 
 bool FactoryPanelPartDecor::PhaseWorks() const {
@@ -120,10 +112,6 @@ bool FactoryPanelPartDecor::PhaseWorks() const {
 FactoryGamePanelDecor* FactoryPanelPartDecor::Panel() const {
   FactoryGamePanelDecorFragment* fragment = _decorFragment.get();
   return fragment ? fragment->_panel.get() : nullptr;
-}
-
-void FactoryPanelPartDecor::SetDragEnabled(bool state) {
-  if (auto* drag = gameObject().GetComponent<kit::DragItem>()) drag->SetEnabled(state);
 }
 
 void FactoryPanelPartDecor::PlaySfx(const char* key) {

@@ -5,9 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "factory/FactoryBasePanelParts.h"
 #include "factory/FactoryDecorsId.h"
 #include "factory/FactoryGamePhase.h"
-#include "ui/AbstractToucheObject.h"
 
 namespace core {
 class IContentService;
@@ -28,10 +28,8 @@ class FactoryGamePanelDecorFragment;
 /// A decor piece: dragged from its panel slot onto the cake, where it stays. Dropped
 /// elsewhere it vanishes; tapped on the cake it is taken off again. Its object needs a
 /// UIItem, a DragItem and a box collider.
-class FactoryPanelPartDecor : public ui::AbstractToucheObject {
+class FactoryPanelPartDecor : public FactoryBasePanelParts {
  public:
-  /// The phase the piece belongs to; only that phase, while it works, takes it.
-  FactoryGamePhase _gamePhase = FactoryGamePhase::decor;
   FactoryDecorsId _decorId = FactoryDecorsId::decor1;
   /// The part scaled up while dragged.
   engine::Ref<engine::GameObject> _scaledTransform;
@@ -41,9 +39,9 @@ class FactoryPanelPartDecor : public ui::AbstractToucheObject {
   std::vector<engine::Ref<engine::GameObject>> _onPlaceOffObjects;
   engine::Ref<engine::GameObject> _lockObject;
 
+  FactoryPanelPartDecor() { _gamePhase = FactoryGamePhase::decor; }
+
   static constexpr float ScaleTime = 0.2f;
-  static constexpr float DragZ = -1;
-  static constexpr float TargetSearchRadius = 0.5f;
   static constexpr const char* PressedSound = "s_gamebuttonPressed";
   static constexpr const char* ReleasedSound = "s_gamebuttonAction";
 
@@ -68,21 +66,23 @@ class FactoryPanelPartDecor : public ui::AbstractToucheObject {
   void DisableDecor(FactoryGamePhase gamePhase);
 
  protected:
-  void Presed() override;
   void Action() override;
   void Released() override;
+  void StartDrag() override;
+  void EndDrag() override;
+  /// Only while the piece's phase works.
+  bool FindTarget() override;
+  void OnTargetPlace(FactoryCake& cake) override;
+  void GoToOriginPosStart() override;
 
  private:
-  void EndDrag();
-  bool FindTarget() const;
-  void OnTargetPlace();
   /// The piece's phase is current and working.
   bool PhaseWorks() const;
   FactoryGamePanelDecor* Panel() const;
-  void SetDragEnabled(bool state);
   void PlaySfx(const char* key);
 
   engine::Ref<ui::SoundManager> _soundManager;
+  // Absent on copies made without injection (order previews).
   core::IContentService* _contentService = nullptr;
   const DecorsConfigHolder* _decorsConfig = nullptr;
   engine::Vector3 _startScale{1, 1, 1};

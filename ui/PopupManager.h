@@ -67,6 +67,8 @@ class PopupManager : public engine::Behaviour {
   virtual void RemoveAllFromStack();
 
   bool IsAnyPopupsOpened() const { return !_popupsStack.empty(); }
+  /// Whether this popup is being closed (not only hidden beneath a new one).
+  bool IsClosing(const AbstractPopupScreen* popup) const { return popup && _closingPopup.get() == popup; }
   /// The top popup's id; `none` for an empty stack.
   PopupId LastPopupId() const;
   ui::PopupCamera* PopupCamera() const { return _popupCamera.get(); }

@@ -13,6 +13,17 @@ constexpr int kFinger = 0;
 }
 
 bool Finger::Settle(double now) {
+  if (_drag) {
+    if (++_drag->frame <= DragFrames) {
+      const float t = static_cast<float>(_drag->frame) / DragFrames;
+      engine::SendTouch(_drag->from + (_drag->to - _drag->from) * t, engine::TouchPhase::Moved, kFinger);
+    } else {
+      engine::SendTouch(_drag->to, engine::TouchPhase::Ended, kFinger);
+      _drag.reset();
+      _nextActionAt = now + _pauseSeconds;
+    }
+    return true;
+  }
   if (!_tapAt) return false;
   engine::SendTouch(*_tapAt, engine::TouchPhase::Ended, kFinger);
   _tapAt.reset();
@@ -25,6 +36,14 @@ void Finger::Tap(const engine::GameObject& object, engine::Vector2 point) {
   _taps.push_back(object.name);
   engine::SendTouch(point, engine::TouchPhase::Began, kFinger);
   _tapAt = point;
+}
+
+void Finger::Drag(const engine::GameObject& object, engine::Vector2 from, const engine::GameObject& target,
+                  engine::Vector2 to) {
+  engine::Log::Trace("autoplay", "drag " + object.name + " -> " + target.name);
+  _taps.push_back(object.name);
+  engine::SendTouch(from, engine::TouchPhase::Began, kFinger);
+  _drag = DragUnderWay{from, to, 0};
 }
 
 void Finger::Hold(engine::Vector2 point, double now) {

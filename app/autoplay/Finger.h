@@ -17,13 +17,18 @@ class Finger {
  public:
   explicit Finger(double pauseSeconds) : _pauseSeconds(pauseSeconds) {}
 
-  /// Lifts a tap's finger, when one is down; true while that keeps the finger busy.
+  /// Frames a drag takes from its object to its target.
+  static constexpr int DragFrames = 10;
+
+  /// Lifts a tap's finger or moves a drag on, when one is under way; true while that keeps the finger busy.
   bool Settle(double now);
   /// Ready for a new touch: no tap pending, the pause after the last one over.
-  bool Free(double now) const { return !_tapAt && now >= _nextActionAt; }
+  bool Free(double now) const { return !_tapAt && !_drag && now >= _nextActionAt; }
 
   /// Presses at the point; the next frame lifts it.
   void Tap(const engine::GameObject& object, engine::Vector2 point);
+  /// Presses on the object and slides onto the target over the next frames, then lifts.
+  void Drag(const engine::GameObject& object, engine::Vector2 from, const engine::GameObject& target, engine::Vector2 to);
   /// Puts the finger down and keeps it there.
   void Hold(engine::Vector2 point, double now);
   /// Lifts a held finger; writes how long it was held.
@@ -36,6 +41,11 @@ class Finger {
   double _pauseSeconds;
   double _nextActionAt = 0;
   std::optional<engine::Vector2> _tapAt;
+  struct DragUnderWay {
+    engine::Vector2 from, to;
+    int frame = 0;
+  };
+  std::optional<DragUnderWay> _drag;
   std::optional<engine::Vector2> _heldAt;
   double _heldSince = 0;
   std::vector<std::string> _taps;

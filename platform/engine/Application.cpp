@@ -5,10 +5,10 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <random>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -31,12 +31,13 @@ bool IsDeviceId(std::string_view id) {
          std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+// Drawn from the world's seed, so two fresh installs run with one seed tell the same story.
 std::string NewDeviceId() {
-  std::random_device rd;
+  Rng& rd = Random::Derived("device-id");
   static constexpr char kHex[] = "0123456789abcdef";
   std::string id;
   for (int i = 0; i < 4; ++i) {
-    uint32_t word = rd();
+    uint32_t word = rd.engine()();
     for (int j = 0; j < 8; ++j, word >>= 4) id += kHex[word & 0xf];
   }
   return id;
@@ -153,6 +154,11 @@ const std::map<std::string_view, Setter>& Setters() {
          }
          s.resourceRoots = std::move(roots);
          return true;
+       }},
+      {"webBodyLimitBytes",
+       [](AppSettings& s, std::string_view v) {
+         auto n = ParseNumber<int64_t>(v);
+         return n && *n > 0 && Assign(s.webBodyLimitBytes, n);
        }},
       {"deviceUniqueIdentifier",
        [](AppSettings& s, std::string_view v) {

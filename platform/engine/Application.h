@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ struct AppSettings {
   std::vector<std::filesystem::path> resourceRoots;
   /// Non-empty: used as the device id instead of the one kept in the data folder.
   std::string deviceUniqueIdentifier;
+  /// A web answer whose body would pass this many bytes fails as "too large".
+  int64_t webBodyLimitBytes = int64_t{32} << 20;
 };
 
 class Settings {

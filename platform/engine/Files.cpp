@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/Application.h"
@@ -52,19 +50,57 @@ void SyncDirectory(const fs::path& dir) {
   ::close(fd);
 }
 
+// Says a failure: to the caller who asked for the reason, else to the log.
+bool Fail(std::string* error, const std::string& what) {
+  if (error) *error = what;
+  else Log::Error(what);
+  return false;
+}
+
+// POSIX calls rather than streams: a stream throws on a folder, and blocks on a pipe.
 template <class Out>
-std::optional<Out> ReadWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("Cannot open file " + file.string() + ": " + ErrnoText());
+std::optional<Out> ReadWhole(const fs::path& file, std::string* error) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    Fail(error, "Cannot open file " + file.string() + ": " + ErrnoText());
     return std::nullopt;
   }
-  Out out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    Log::Error("Cannot read file " + file.string());
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::string why = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+    ::close(fd);
+    Fail(error, "Cannot read file " + file.string() + ": " + why);
     return std::nullopt;
   }
+  Out out;
+  out.resize(static_cast<size_t>(st.st_size));
+  size_t used = 0;
+  for (;;) {
+    if (used == out.size()) out.resize(out.size() + 4096);
+    ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + used, out.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      std::string why = ErrnoText();
+      ::close(fd);
+      Fail(error, "Cannot read file " + file.string() + ": " + why);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  out.resize(used);
   return out;
+}
+
+// Temporaries are "<name, cut>.tmp.<pid>.<n>": the cut keeps them within NAME_MAX.
+constexpr size_t kKeptNameBytes = 200;
+constexpr std::string_view kTemporaryMark = ".tmp.";
+
+std::string TemporaryStem(const fs::path& file) {
+  std::string name = file.filename().string();
+  if (name.size() > kKeptNameBytes) name.resize(kKeptNameBytes);
+  return name + std::string(kTemporaryMark);
 }
 
 }  // namespace
@@ -82,27 +118,71 @@ fs::path Files::CachePath() {
   return path;
 }
 
-std::optional<std::string> Files::ReadText(const fs::path& file) { return ReadWhole<std::string>(file); }
-
-std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& file) {
-  return ReadWhole<std::vector<uint8_t>>(file);
+std::optional<std::string> Files::ReadText(const fs::path& file, std::string* error) {
+  return ReadWhole<std::string>(file, error);
 }
 
-bool Files::WriteAtomic(const fs::path& file, std::string_view data) {
+std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& file, std::string* error) {
+  return ReadWhole<std::vector<uint8_t>>(file, error);
+}
+
+fs::path Files::TemporaryFor(const fs::path& file) {
   static std::atomic<unsigned> counter{0};
-  fs::path dir = file.parent_path();
-  if (!dir.empty() && !CreateDirectories(dir)) {
-    Log::Error("Cannot write file " + file.string() + ": no folder for it");
-    return false;
+  return file.parent_path() /
+         (TemporaryStem(file) + std::to_string(::getpid()) + "." + std::to_string(counter++));
+}
+
+size_t Files::RemoveStaleTemporaries(const fs::path& file) {
+  const std::string stem = TemporaryStem(file);
+  const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  std::error_code ec;
+  size_t removed = 0;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) continue;
+    // "<pid>.<n>" and nothing else: never a file that only looks alike.
+    const std::string rest = name.substr(stem.size());
+    const size_t dot = rest.find('.');
+    auto digits = [](std::string_view t) { return !t.empty() && t.find_first_not_of("0123456789") == t.npos; };
+    if (dot == std::string::npos || !digits(rest.substr(0, dot)) || !digits(rest.substr(dot + 1))) continue;
+    std::error_code rm;
+    if (it->is_regular_file(rm) && fs::remove(it->path(), rm)) ++removed;
   }
-  fs::path tmp = file;
-  tmp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+  if (removed) Log::Info("Removed " + std::to_string(removed) + " unfinished write(s) of " + file.string());
+  return removed;
+}
+
+std::optional<fs::path> Files::MoveAside(const fs::path& file, std::string_view suffix, std::string* error) {
+  std::error_code ec;
+  fs::path aside = file;
+  aside += suffix;
+  for (int n = 1; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n) {
+    if (ec && ec != std::errc::no_such_file_or_directory) break;
+    aside = file;
+    aside += std::string(suffix) + "." + std::to_string(n);
+  }
+  ec.clear();
+  fs::rename(file, aside, ec);
+  if (ec) {
+    Fail(error, "Cannot move " + file.string() + " aside: " + ec.message());
+    return std::nullopt;
+  }
+  return aside;
+}
+
+bool Files::WriteAtomic(const fs::path& file, std::string_view data, std::string* error) {
+  fs::path dir = file.parent_path();
+  if (!dir.empty()) {
+    std::error_code made, is;
+    fs::create_directories(dir, made);
+    if (!fs::is_directory(dir, is))
+      return Fail(error, "Cannot write file " + file.string() + ": no folder for it" +
+                             (made ? " (" + made.message() + ")" : ""));
+  }
+  const fs::path tmp = TemporaryFor(file);
 
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error("Cannot write file " + file.string() + ": " + ErrnoText());
-    return false;
-  }
+  if (fd < 0) return Fail(error, "Cannot write file " + file.string() + ": " + ErrnoText());
   bool ok = WriteAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
   std::string why = ok ? "" : ErrnoText();
   if (::close(fd) != 0 && ok) {
@@ -115,15 +195,14 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view data) {
   }
   if (!ok) {
     ::unlink(tmp.c_str());
-    Log::Error("Cannot write file " + file.string() + ": " + why);
-    return false;
+    return Fail(error, "Cannot write file " + file.string() + ": " + why);
   }
   SyncDirectory(dir);
   return true;
 }
 
-bool Files::WriteAtomic(const fs::path& file, std::span<const uint8_t> data) {
-  return WriteAtomic(file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+bool Files::WriteAtomic(const fs::path& file, std::span<const uint8_t> data, std::string* error) {
+  return WriteAtomic(file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), error);
 }
 
 bool Files::CreateDirectories(const fs::path& dir) {
@@ -153,6 +232,11 @@ bool Files::DeleteDirectory(const fs::path& dir) {
 bool Files::Exists(const fs::path& path) {
   std::error_code ec;
   return fs::exists(path, ec);
+}
+
+bool Files::IsRegularFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
 }
 
 }  // namespace engine

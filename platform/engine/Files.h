@@ -10,7 +10,8 @@
 namespace engine {
 
 /// The data folder and the few whole-file operations the app needs.
-/// Failures never throw: they log a line and report through the result.
+/// Failures never throw: they report through the result and, unless the caller asks for the
+/// reason through `error` (and then says it itself), log a line.
 class Files {
  public:
   /// The settings' data path, or `$XDG_DATA_HOME` (else ~/.local/share) + "/" + identifier.
@@ -19,13 +20,25 @@ class Files {
   /// PersistentDataPath()/"AppCache", created.
   static std::filesystem::path CachePath();
 
-  static std::optional<std::string> ReadText(const std::filesystem::path& file);
-  static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file);
+  /// The whole content of a regular file; nothing for a folder, a device or a pipe.
+  static std::optional<std::string> ReadText(const std::filesystem::path& file, std::string* error = nullptr);
+  static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file,
+                                                       std::string* error = nullptr);
 
   /// Replaces the file as a whole or not at all: temporary file, flush, fsync, rename.
   /// Missing parent folders are created.
-  static bool WriteAtomic(const std::filesystem::path& file, std::string_view data);
-  static bool WriteAtomic(const std::filesystem::path& file, std::span<const uint8_t> data);
+  static bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::string* error = nullptr);
+  static bool WriteAtomic(const std::filesystem::path& file, std::span<const uint8_t> data,
+                          std::string* error = nullptr);
+  /// The temporary WriteAtomic writes beside `file` before the rename: the name's first bytes,
+  /// then ".tmp.<pid>.<n>", short enough for any name the file system takes.
+  static std::filesystem::path TemporaryFor(const std::filesystem::path& file);
+  /// Removes the temporaries of `file` that a killed write left behind; how many went.
+  static size_t RemoveStaleTemporaries(const std::filesystem::path& file);
+  /// Keeps `file` aside under "<file><suffix>" (or with ".<n>" after it when that is taken).
+  /// The name kept, or nothing (with the reason in `error`).
+  static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view suffix,
+                                                        std::string* error = nullptr);
 
   /// mkdir -p; true when the folder exists afterwards.
   static bool CreateDirectories(const std::filesystem::path& dir);
@@ -34,6 +47,7 @@ class Files {
   /// Removes the folder and all it holds; true when it is gone afterwards.
   static bool DeleteDirectory(const std::filesystem::path& dir);
   static bool Exists(const std::filesystem::path& path);
+  static bool IsRegularFile(const std::filesystem::path& path);
 };
 
 }  // namespace engine

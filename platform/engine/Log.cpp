@@ -1,14 +1,16 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <deque>
 
 namespace engine {
 namespace {
 
 struct LogState {
   std::mutex mutex;
-  std::vector<LogLine> lines;
+  std::deque<LogLine> lines;  // a ring: the newest kMaxLines
   bool tracing = false;
+  bool problemsToStderr = false;
   std::function<void(const std::string&)> sink;
   std::function<double()> clock;
 };
@@ -18,8 +20,17 @@ LogState& State() {
   return state;
 }
 
-// Long runs keep only the newest lines; tests never come near this.
-constexpr size_t kMaxLines = 200000;
+// Long runs keep only the newest lines (a few megabytes at most); tests never come near this.
+constexpr size_t kMaxLines = 20000;
+
+std::string Printed(const LogLine& line) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%.2f", line.time);
+  std::string out = std::string(stamp) + " " + line.category + " ";
+  if (line.level == LogLevel::Warning) out += "warning: ";
+  if (line.level == LogLevel::Error) out += "error: ";
+  return out + line.text;
+}
 
 }  // namespace
 
@@ -48,9 +59,14 @@ void Log::SetClock(std::function<double()> clock) {
   State().clock = std::move(clock);
 }
 
+void Log::SetProblemsToStderr(bool on) {
+  std::lock_guard lock(State().mutex);
+  State().problemsToStderr = on;
+}
+
 std::vector<LogLine> Log::Lines() {
   std::lock_guard lock(State().mutex);
-  return State().lines;
+  return {State().lines.begin(), State().lines.end()};
 }
 
 std::vector<LogLine> Log::Lines(std::string_view category) {
@@ -78,20 +94,19 @@ void Log::Write(LogLevel level, std::string_view category, std::string_view text
   std::lock_guard lock(s.mutex);
   LogLine line{s.clock ? s.clock() : 0.0, std::string(category), std::string(text), level};
   if (s.tracing) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%.2f", line.time);
-    std::string out = std::string(stamp) + " " + line.category + " ";
-    if (level == LogLevel::Warning) out += "warning: ";
-    if (level == LogLevel::Error) out += "error: ";
-    out += line.text;
+    std::string out = Printed(line);
     if (s.sink) {
       s.sink(out);
     } else {
       std::fputs(out.c_str(), stdout);
       std::fputc('\n', stdout);
     }
+  } else if (s.problemsToStderr && level != LogLevel::Info && line.category == "log") {
+    std::string out = Printed(line);
+    std::fputs(out.c_str(), stderr);
+    std::fputc('\n', stderr);
   }
-  if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
+  if (s.lines.size() >= kMaxLines) s.lines.pop_front();
   s.lines.push_back(std::move(line));
 }
 

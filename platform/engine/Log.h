@@ -17,7 +17,7 @@ struct LogLine {
   LogLevel level = LogLevel::Info;
 };
 
-/// The engine log and the run trace. Lines are kept in memory (tests read them) and,
+/// The engine log and the run trace. The newest lines are kept in memory (tests read them) and,
 /// when tracing is on, printed as "<time> <category> <text>". Safe to call from any thread.
 class Log {
  public:
@@ -29,6 +29,9 @@ class Log {
   static void Trace(std::string_view category, std::string_view text);
 
   static void SetTracing(bool on);
+  /// Warnings and errors of the engine log also go to standard error while tracing is off
+  /// (with it on they are in the trace). The program turns this on; tests leave it off.
+  static void SetProblemsToStderr(bool on);
   static bool Tracing();
   /// Where printed lines go; standard output by default.
   static void SetSink(std::function<void(const std::string&)> sink);

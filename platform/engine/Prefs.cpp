@@ -1,5 +1,6 @@
 #include "engine/Prefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -23,62 +24,76 @@ constexpr const char* kFloats = "floats";
 constexpr const char* kStrings = "strings";
 }  // namespace
 
-PrefStore::PrefStore(fs::path file) : file_(std::move(file)) { Load(); }
+PrefStore::PrefStore(fs::path file) : file_(std::move(file)) {
+  Files::RemoveStaleTemporaries(file_);
+  Load();
+}
 
 void PrefStore::Load() {
-  if (!Files::Exists(file_)) return;
-  std::optional<std::string> text = Files::ReadText(file_);
-  if (!text) {
-    // Unreadable is not proof of corruption: leave the file be.
-    Log::Error("Preferences " + file_.string() + " could not be read; starting empty");
-    return;
-  }
+  std::error_code ec;
+  if (fs::symlink_status(file_, ec).type() == fs::file_type::not_found) return;
+  std::string why;
+  std::optional<std::string> text = Files::ReadText(file_, &why);
+  // Unreadable is not proof of corruption, but a save must never land on it: keep it aside.
+  if (!text) return MoveAside(".unreadable", why.c_str());
   json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) return MoveAside("not valid JSON");
-  if (!doc.is_object()) return MoveAside("not a JSON object");
+  if (doc.is_discarded()) return MoveAside(".corrupt", "not valid JSON");
+  if (!doc.is_object()) return MoveAside(".corrupt", "not a JSON object");
 
   std::map<std::string, Value> loaded;
   for (const auto& [section, entries] : doc.items()) {
-    if (section != kInts && section != kFloats && section != kStrings) return MoveAside("unknown section");
-    if (!entries.is_object()) return MoveAside("section is not an object");
+    if (section != kInts && section != kFloats && section != kStrings) return MoveAside(".corrupt", "unknown section");
+    if (!entries.is_object()) return MoveAside(".corrupt", "section is not an object");
     for (const auto& [key, v] : entries.items()) {
       Value value;
       if (section == kInts) {
-        if (!v.is_number_integer()) return MoveAside("int value is not an integer");
-        auto n = v.get<int64_t>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-          return MoveAside("int value out of range");
-        value = static_cast<int>(n);
+        // A whole number past 64 bits parses as a float: out of range, not corrupt.
+        const bool wholeFloat = v.is_number_float() && std::trunc(v.get<double>()) == v.get<double>() &&
+                                std::fabs(v.get<double>()) > std::numeric_limits<int>::max();
+        if (!v.is_number_integer() && !wholeFloat) return MoveAside(".corrupt", "int value is not an integer");
+        // An unsigned literal past int64 reads as 0 through get<int64_t>: test its own sign.
+        const bool fits = !wholeFloat &&
+                          (v.is_number_unsigned()
+                               ? v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                               : v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                     v.get<int64_t>() <= std::numeric_limits<int>::max());
+        if (!fits) {
+          Log::Error("Preference '" + key + "' dropped: " + v.dump() + " is out of the int range");
+          continue;
+        }
+        value = static_cast<int>(v.get<int64_t>());
       } else if (section == kFloats) {
-        if (!v.is_number()) return MoveAside("float value is not a number");
-        value = v.get<float>();
+        if (!v.is_number()) return MoveAside(".corrupt", "float value is not a number");
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+          // One value that cannot be kept is no reason to lose every other answer.
+          Log::Error("Preference '" + key + "' dropped: " + v.dump() + " is out of the float range");
+          continue;
+        }
+        value = static_cast<float>(d);
       } else {
-        if (!v.is_string()) return MoveAside("string value is not a string");
+        if (!v.is_string()) return MoveAside(".corrupt", "string value is not a string");
         value = v.get<std::string>();
       }
-      if (!loaded.emplace(key, std::move(value)).second) return MoveAside("key in two sections");
+      if (!loaded.emplace(key, std::move(value)).second) return MoveAside(".corrupt", "key in two sections");
     }
   }
   values_ = std::move(loaded);
 }
 
-void PrefStore::MoveAside(const char* why) {
-  fs::path aside = file_;
-  aside += ".corrupt";
-  for (int n = 1; Files::Exists(aside); ++n) {
-    aside = file_;
-    aside += ".corrupt." + std::to_string(n);
-  }
-  std::error_code ec;
-  fs::rename(file_, aside, ec);
-  if (ec) {
-    Log::Error("Preferences " + file_.string() + " are corrupt (" + why + ") and could not be moved aside: " +
-               ec.message() + "; starting empty");
-  } else {
-    Log::Error("Preferences " + file_.string() + " are corrupt (" + why + "); kept as " + aside.string() +
-               ", starting empty");
-  }
+void PrefStore::MoveAside(const char* suffix, const char* why) {
   values_.clear();
+  std::string error;
+  if (auto aside = Files::MoveAside(file_, suffix, &error)) {
+    Log::Error("Preferences " + file_.string() + " " + (std::string(suffix) == ".corrupt" ? "are corrupt" : "could not be read") +
+               " (" + why + "); kept as " + aside->string() + ", starting empty");
+    return;
+  }
+  // The file stays where it is, so nothing may be written over it: this run keeps its
+  // preferences in memory only.
+  writable_ = false;
+  Log::Error("Preferences " + file_.string() + " could not be read or moved aside (" + why + "; " + error +
+             "); this run keeps them in memory only");
 }
 
 template <class T>
@@ -133,6 +148,7 @@ void PrefStore::DeleteAll() {
 }
 
 bool PrefStore::Save() {
+  if (!writable_) return false;
   json doc = {{kInts, json::object()}, {kFloats, json::object()}, {kStrings, json::object()}};
   for (const auto& [key, value] : values_) {
     if (const int* i = std::get_if<int>(&value)) doc[kInts][key] = *i;
@@ -141,9 +157,28 @@ bool PrefStore::Save() {
   }
   // Strings from outside may hold invalid UTF-8; replace rather than fail the whole save.
   std::string text = doc.dump(1, '\t', false, json::error_handler_t::replace);
-  if (!Files::WriteAtomic(file_, text)) return false;
+  std::string error;
+  if (!Files::WriteAtomic(file_, text, &error)) {
+    // Retried every frame: one line per distinct failure, until a save goes through.
+    if (error != lastError_) Log::Error("Preferences not saved: " + error);
+    lastError_ = error;
+    return false;
+  }
+  if (!lastError_.empty()) Log::Info("Preferences " + file_.string() + " saved again");
+  lastError_.clear();
   dirty_ = false;
   return true;
+}
+
+void PrefStore::SaveWhenDue() {
+  // After a failed save, twice as many calls go by before each retry (at most about a second's frames).
+  static constexpr int kMaxWait = 64;
+  if (waited_ < wait_) {
+    ++waited_;
+    return;
+  }
+  waited_ = 0;
+  wait_ = Save() ? 0 : std::clamp(wait_ * 2, 1, kMaxWait);
 }
 
 // ---- PlayerPrefs ----
@@ -174,12 +209,13 @@ bool PlayerPrefs::Save() { return Store().Save(); }
 
 void PlayerPrefs::FlushIfDirty() {
   auto& store = Current();
-  if (store && store->dirty()) store->Save();
+  if (store && store->dirty()) store->SaveWhenDue();
 }
 
 void PlayerPrefs::Close() {
-  FlushIfDirty();
-  Current().reset();
+  auto& store = Current();
+  if (store && store->dirty()) store->Save();  // the last chance: no back-off
+  store.reset();
 }
 
 }  // namespace engine

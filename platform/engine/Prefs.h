@@ -10,8 +10,11 @@ namespace engine {
 /// reading a key as another type gives the default. Changes live in memory until `Save`.
 class PrefStore {
  public:
-  /// Loads the file. A missing file is an empty store; a corrupt one is moved aside
-  /// ("<file>.corrupt", or with a number after it) and the store starts empty.
+  /// Removes temporaries a killed save left behind, then loads the file. A missing file is an
+  /// empty store; a corrupt one is moved aside ("<file>.corrupt", or with a number after it), an
+  /// unreadable one likewise ("<file>.unreadable"), and the store starts empty. A value that
+  /// cannot be held (a float or int out of range) is dropped with a log line, the rest kept.
+  /// When the file can be neither read nor moved aside, the store lives in memory only.
   explicit PrefStore(std::filesystem::path file);
 
   const std::filesystem::path& file() const { return file_; }
@@ -27,8 +30,13 @@ class PrefStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  /// Writes the whole store atomically; false (with a log line) if the write failed.
+  /// Writes the whole store atomically; false if the write failed (with a log line, once for
+  /// the same failure repeated) or the store is in memory only.
   bool Save();
+  /// Save, backing off after failures: the next try waits twice as many calls as the last.
+  void SaveWhenDue();
+  /// False when the store keeps to memory (its file could be neither read nor moved aside).
+  bool writable() const { return writable_; }
   /// True when something changed since the last load or successful save.
   bool dirty() const { return dirty_; }
 
@@ -37,11 +45,14 @@ class PrefStore {
   template <class T>
   const T* Find(const std::string& key) const;
   void Load();
-  void MoveAside(const char* why);
+  void MoveAside(const char* suffix, const char* why);
 
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
+  bool writable_ = true;
+  int wait_ = 0, waited_ = 0;  // calls to skip before the next try, and skipped so far
+  std::string lastError_;  // of the last failed save, so a repeat is not logged again
 };
 
 /// The app-wide store at `<PersistentDataPath>/prefs.json`, opened on first use.
@@ -59,7 +70,8 @@ class PlayerPrefs {
   static void DeleteAll();
   static bool Save();
 
-  /// Saves if anything changed; the world calls it at the end of every frame.
+  /// Saves if anything changed; the world calls it at the end of every frame. After a failed
+  /// save it waits a growing number of calls (frames) before the next try.
   static void FlushIfDirty();
   /// Saves if needed and forgets the store, so the next use opens it afresh
   /// (possibly under a new data path). The world calls it when it ends.

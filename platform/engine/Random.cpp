@@ -1,10 +1,42 @@
 #include "engine/Random.h"
 
-namespace engine {
+#include <map>
+#include <string>
 
-Rng& Random::Global() {
-  static Rng rng;
-  return rng;
+namespace engine {
+namespace {
+
+struct State {
+  Rng global;
+  uint32_t seed = 1;
+  std::map<std::string, Rng, std::less<>> derived;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+}  // namespace
+
+Rng& Random::Global() { return S().global; }
+
+void Random::InitState(uint32_t seed) {
+  S().seed = seed;
+  S().global.Seed(seed);
+  S().derived.clear();
+}
+
+Rng& Random::Derived(std::string_view purpose) {
+  auto& derived = S().derived;
+  if (auto it = derived.find(purpose); it != derived.end()) return it->second;
+  // FNV-1a of the purpose, mixed with the seed by the generator's own seeding.
+  uint32_t h = 2166136261u;
+  for (char c : purpose) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  std::seed_seq seq{S().seed, h};
+  Rng rng;
+  rng.engine().seed(seq);
+  return derived.emplace(std::string(purpose), rng).first->second;
 }
 
 }  // namespace engine

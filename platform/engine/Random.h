@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -36,7 +37,11 @@ class Rng {
 class Random {
  public:
   static Rng& Global();
-  static void InitState(uint32_t seed) { Global().Seed(seed); }
+  static void InitState(uint32_t seed);
+  /// A generator of its own for one purpose, seeded from the world's seed and the purpose (and
+  /// started over when the seed is set), so its draws neither depend on nor disturb the order
+  /// of the shared source's draws.
+  static Rng& Derived(std::string_view purpose);
   static int Range(int a, int b) { return Global().Range(a, b); }
   static float Range(float a, float b) { return Global().Range(a, b); }
   static float value() { return Global().value(); }

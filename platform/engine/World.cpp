@@ -7,6 +7,7 @@
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/Dispatcher.h"
+#include "engine/FrameGate.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -45,6 +46,7 @@ World::World(WorldOptions options) : options_(options) {
   g_current = this;
   Settings::Reset();
   MainThread::Clear();
+  FrameGate::Attach();
   Random::InitState(options_.seed);
   Log::SetClock([] {
     World* w = World::CurrentOrNull();
@@ -58,6 +60,7 @@ World::World(WorldOptions options) : options_(options) {
 
 World::~World() {
   TearDown();
+  FrameGate::Detach();
   g_current = previous_;
 }
 
@@ -132,6 +135,8 @@ void World::Step(double dt) {
   t.unscaledTime += dt;
 
   phase_ = FramePhase::Dispatch;
+  // Work finished off the main thread is handed over here, so it lands at a fixed frame.
+  FrameGate::BeginFrame(t.frameCount, t.unscaledTime);
   MainThread::Drain();
   RunHooks(FramePhase::Dispatch);
 

@@ -3,10 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <mutex>
 #include <utility>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 
 namespace net {
@@ -19,9 +21,12 @@ void GlobalInit() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t Receive(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+constexpr const char* kTooLarge = "too large";
+
+bool IsHttps(const std::string& url) {
+  return url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
 }
 
 }  // namespace
@@ -33,11 +38,24 @@ struct Web::Curl {
 };
 
 struct Web::Transfer {
+  static size_t Receive(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (static_cast<int64_t>(t->received.size() + n) > t->bodyLimit) {
+      t->tooLarge = true;
+      return 0;  // curl ends the transfer with a write error
+    }
+    t->received.append(data, n);
+    return n;
+  }
+
   RequestId id = 0;
   std::string url;
   CURL* easy = nullptr;
   CURLM* multi = nullptr;  // set while the handle is added to it
   std::string received;
+  int64_t bodyLimit = 0;
+  bool tooLarge = false;
   char errorText[CURL_ERROR_SIZE] = {};
   CURLcode result = CURLE_OK;
   std::string earlyError;
@@ -80,6 +98,7 @@ RequestId Web::Start(const std::string& url, double timeoutSeconds, std::functio
   t->id = nextId_++;
   t->url = url;
   t->done = std::move(done);
+  t->bodyLimit = engine::Settings::Get().webBodyLimitBytes;
   engine::Log::Trace("web", "GET " + url);
 
   t->easy = curl_easy_init();
@@ -89,12 +108,15 @@ RequestId Web::Start(const std::string& url, double timeoutSeconds, std::functio
   };
   opt(CURLOPT_URL, url.c_str());
   opt(CURLOPT_PROTOCOLS_STR, "http,https");
-  opt(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A request that started encrypted stays so: no redirect down to plain http.
+  opt(CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(url) ? "https" : "http,https");
   opt(CURLOPT_FOLLOWLOCATION, 1L);
   opt(CURLOPT_MAXREDIRS, kMaxRedirects);
   opt(CURLOPT_NOSIGNAL, 1L);
-  opt(CURLOPT_WRITEFUNCTION, &Receive);
-  opt(CURLOPT_WRITEDATA, static_cast<void*>(&t->received));
+  opt(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+  opt(CURLOPT_WRITEDATA, static_cast<void*>(t.get()));
+  // A declared length past the limit is refused before any of the body comes.
+  opt(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->bodyLimit));
   opt(CURLOPT_ERRORBUFFER, t->errorText);
   opt(CURLOPT_PRIVATE, static_cast<void*>(t.get()));
   if (timeoutSeconds > 0) opt(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(std::min(timeoutSeconds, 1e9) * 1000.0)));
@@ -165,6 +187,9 @@ void Web::Finish(Transfer& t) {
   bool transferred = false;
   if (!t.earlyError.empty()) {
     r.error = t.earlyError;
+  } else if (t.tooLarge || t.result == CURLE_FILESIZE_EXCEEDED) {
+    r.error = kTooLarge;
+    r.body.clear();
   } else if (t.result == CURLE_OPERATION_TIMEDOUT) {
     r.error = "timeout";
     r.timedOut = true;

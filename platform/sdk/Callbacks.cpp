@@ -1,15 +1,27 @@
 #include "sdk/Callbacks.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
+#include "engine/FrameGate.h"
 #include "engine/Log.h"
 
 namespace sdk {
 
+namespace {
+// The key of callbacks a frame has released: before any wall-clock one.
+constexpr auto kReleased = std::chrono::steady_clock::time_point::min();
+}  // namespace
+
+CallbackQueue::CallbackQueue()
+    : gate_(engine::FrameGate::Add([this](const engine::FrameGate::Stamp& s) { ReleaseDue(s.frame, s.unscaledTime); })) {}
+
 CallbackQueue::~CallbackQueue() {
+  engine::FrameGate::Remove(gate_);
   std::unique_lock lock(mutex_);
   queued_.clear();
+  gated_.clear();
   held_.clear();
   StopWorker(lock);
 }
@@ -36,11 +48,45 @@ void CallbackQueue::Deliver(std::function<void()> action, std::chrono::milliseco
       held_.push_back(std::move(action));
       return;
     case CallbackMode::Worker:
+      if (engine::FrameGate::Running()) {
+        // Never this frame: the frame that releases it has not started yet.
+        const auto last = engine::FrameGate::Last();
+        gated_.push_back({last.frame + 1, last.unscaledTime + std::chrono::duration<double>(delay).count(),
+                          std::move(action)});
+        return;
+      }
       queued_.emplace(std::chrono::steady_clock::now() + delay, std::move(action));
-      if (!worker_.joinable()) worker_ = std::thread([this, gen = generation_] { Run(gen); });
-      wake_.notify_one();
+      StartWorker();
       return;
   }
+}
+
+void CallbackQueue::StartWorker() {
+  if (!worker_.joinable()) worker_ = std::thread([this, gen = generation_] { Run(gen); });
+  wake_.notify_one();
+}
+
+void CallbackQueue::ReleaseDue(int64_t frame, double unscaledTime) {
+  std::unique_lock lock(mutex_);
+  bool released = false;
+  // Due order, delivery order among equals: a stable pass over the delivery-ordered list.
+  std::stable_sort(gated_.begin(), gated_.end(), [](const Gated& a, const Gated& b) { return a.due < b.due; });
+  for (auto it = gated_.begin(); it != gated_.end();) {
+    if (it->frame <= frame && it->due <= unscaledTime + 1e-9) {
+      queued_.emplace(kReleased, std::move(it->action));
+      it = gated_.erase(it);
+      released = true;
+    } else {
+      ++it;
+    }
+  }
+  if (!released) return;
+  StartWorker();
+  idle_.wait(lock, [this] { return !ReleasedPending(); });
+}
+
+bool CallbackQueue::ReleasedPending() const {
+  return runningReleased_ || (!queued_.empty() && queued_.begin()->first == kReleased);
 }
 
 size_t CallbackQueue::ReleaseHeld() {
@@ -72,7 +118,9 @@ bool CallbackQueue::OnWorkerThread() const {
 void CallbackQueue::Reset() {
   std::unique_lock lock(mutex_);
   queued_.clear();
+  gated_.clear();
   held_.clear();
+  idle_.notify_all();
   if (worker_.joinable() && worker_.get_id() == std::this_thread::get_id()) return;
   StopWorker(lock);
   mode_ = CallbackMode::Worker;
@@ -101,6 +149,7 @@ void CallbackQueue::Run(unsigned generation) {
       continue;
     }
     auto action = std::move(queued_.begin()->second);
+    runningReleased_ = queued_.begin()->first == kReleased;
     queued_.erase(queued_.begin());
     running_ = true;
     lock.unlock();
@@ -113,7 +162,8 @@ void CallbackQueue::Run(unsigned generation) {
     action = nullptr;  // captured state dies off the lock too
     lock.lock();
     running_ = false;
-    if (queued_.empty()) idle_.notify_all();
+    runningReleased_ = false;
+    idle_.notify_all();
   }
   idle_.notify_all();
 }

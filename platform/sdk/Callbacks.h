@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -15,7 +16,8 @@ namespace sdk {
 /// Where a stand-in runs the callbacks it owes its caller.
 enum class CallbackMode {
   Inline,  ///< on the caller's thread, before the call returns
-  Worker,  ///< on the stand-in's own thread, like a device SDK (the default)
+  Worker,  ///< on the stand-in's own thread, like a device SDK (the default); while a world
+           ///< runs, at the start of a frame fixed by game time, the frame waiting for it
   Held,    ///< queued until a test calls ReleaseHeld()
 };
 
@@ -23,7 +25,7 @@ enum class CallbackMode {
 /// lock while a callback runs, so callbacks may call back into it.
 class CallbackQueue {
  public:
-  CallbackQueue() = default;
+  CallbackQueue();
   /// Drops what has not started and joins the worker.
   ~CallbackQueue();
   CallbackQueue(const CallbackQueue&) = delete;
@@ -33,7 +35,9 @@ class CallbackQueue {
   CallbackMode Mode() const;
 
   /// Runs `action` by the current mode. `delay` holds it back on the worker only; inline and
-  /// held callbacks have no clock to wait on.
+  /// held callbacks have no clock to wait on. While a world runs, a worker callback runs at the
+  /// start of the first later frame at least `delay` of unscaled game time on, before that
+  /// frame's dispatcher drains; with no world, after `delay` of wall time.
   void Deliver(std::function<void()> action,
                std::chrono::milliseconds delay = std::chrono::milliseconds::zero());
 
@@ -42,7 +46,8 @@ class CallbackQueue {
   size_t ReleaseHeld();
   size_t HeldCount() const;
 
-  /// Blocks until the worker has nothing queued or running. Returns at once on the worker.
+  /// Blocks until the worker has nothing queued or running (callbacks waiting for a frame are
+  /// not waited for). Returns at once on the worker.
   void WaitIdle();
   bool OnWorkerThread() const;
 
@@ -51,8 +56,17 @@ class CallbackQueue {
   void Reset();
 
  private:
+  struct Gated {
+    int64_t frame;  // the earliest frame
+    double due;     // unscaled game time
+    std::function<void()> action;
+  };
   void Run(unsigned generation);
   void StopWorker(std::unique_lock<std::mutex>& lock);
+  void StartWorker();
+  /// At a frame's start: hands what is due to the worker and waits until it has run.
+  void ReleaseDue(int64_t frame, double unscaledTime);
+  bool ReleasedPending() const;
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
@@ -60,10 +74,14 @@ class CallbackQueue {
   CallbackMode mode_ = CallbackMode::Worker;
   std::deque<std::function<void()>> held_;
   // Ordered by due time, then by delivery order.
+  // Ordered by due time, then by delivery order; callbacks released by a frame come first.
   std::multimap<std::chrono::steady_clock::time_point, std::function<void()>> queued_;
+  std::deque<Gated> gated_;  // waiting for a frame, in delivery order
   bool running_ = false;
+  bool runningReleased_ = false;
   unsigned generation_ = 0;  // a worker whose generation is gone ends
   std::thread worker_;
+  size_t gate_ = 0;  // our frame-gate listener
 };
 
 /// Puts every stand-in back to its starting state (joins their workers first).

@@ -15,6 +15,7 @@
 #include "core/IContentService.h"
 #include "core/IDebugService.h"
 #include "engine/Event.h"
+#include "plexa/IMonetizationController.h"
 
 namespace testing_support {
 
@@ -84,6 +85,18 @@ class FakeContentService : public core::IContentService {
  private:
   engine::Event<> unlockAll_;
   engine::Event<> adsDisabled_;
+};
+
+/// A monetisation type the test sets.
+class FakeMonetization : public plexa::IMonetizationController {
+ public:
+  engine::Sink<> OnMonetizationTypeUpdated() override { return engine::Sink<>(updated_); }
+  plexa::MonetizationType MonetizationType() const override { return type; }
+  void SetForcedType(plexa::MonetizationType) override {}
+  plexa::MonetizationType type = plexa::MonetizationType::Unknown;
+
+ private:
+  engine::Event<> updated_;
 };
 
 /// A provider whose reports the test raises, on whichever thread it likes. Subscriptions are

@@ -8,7 +8,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   std::string error;
   auto o = app::ParseOptions({"--seconds", "2.5", "--seed", "7", "--data-dir", "/tmp/d", "--resources", "/tmp/r",
                               "--debug-build", "--platform", "ios", "--language", "ar", "--realtime", "--trace", "--autoplay",
-                              "--plexa-url", "https://{server}.example.org"},
+                              "--plexa-url", "https://{server}.example.org", "--scene", "Factory", "--build-type", "premium"},
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(*o->seconds, 2.5);
@@ -20,19 +20,36 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o->platform, "ios");
   EXPECT_EQ(o->language, "ar");
   EXPECT_EQ(o->plexaUrl, "https://{server}.example.org");
+  EXPECT_EQ(o->scene, "Factory");
+  EXPECT_EQ(o->buildType, "premium");
 }
 
 TEST(OptionsTest, BadInputIsRefusedWithAReason) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"},         {"--frames", "ten"}, {"--frames", "-1"},        {"--seconds", "nan"},
       {"--platform", "pc"}, {"--bogus"},         {"--frames", "1", "--seconds", "1"}, {"--seed", "1.5"},
+      // An option name where a value belongs is a missing value, not a folder called "--trace".
+      {"--data-dir", "--trace", "--frames", "1"}, {"--seed", "--frames"},
+      // --seconds is a plain decimal, as strict as --frames.
+      {"--seconds", " 5"}, {"--seconds", "0x1p3"}, {"--seconds", "1e3"}, {"--seconds", "+5"},
+      {"--seconds", "-1"}, {"--seconds", "."}, {"--seconds", "5 "}, {"--seconds", "inf"},
       {"--plexa-url", "ftp://example.org"}, {"--plexa-url", "file:///etc"}, {"--plexa-url", "example.org"},
       {"--plexa-url", "http://"},
+      {"--scene", "Nowhere"}, {"--scene", "factory"}, {"--scene"}, {"--build-type", "gold"}, {"--build-type"},
   };
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(app::ParseOptions(args, error)) << args[0];
     EXPECT_FALSE(error.empty()) << args[0];
+  }
+}
+
+TEST(OptionsTest, SecondsTakeWholeAndDecimalNumbers) {
+  for (const auto& [text, seconds] : std::vector<std::pair<std::string, double>>{{"5", 5}, {"0.25", 0.25}, {"12.", 12}}) {
+    std::string error;
+    auto o = app::ParseOptions({"--seconds", text}, error);
+    ASSERT_TRUE(o) << text << ": " << error;
+    EXPECT_EQ(*o->seconds, seconds);
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/GlobalInstaller.h"
 #include "content/Scenes.h"
+#include "core/ContentServiceInstaller.h"
 #include "core/DebugConsole.h"
+#include "core/IContentService.h"
 #include "core/DeviceUniqueIdentifierTest.h"
 #include "core/IDebugService.h"
 #include "core/LevelChanger.h"
@@ -154,6 +156,29 @@ TEST_F(StartupTest, TheMonetisationTypeAndItsUserPropertyFollowTheFetchedData) {
   EXPECT_TRUE(c.Resolve<plexa::IAnalyticsModulesSettings>().IsModuleActive("events"));
   EXPECT_FALSE(c.Resolve<plexa::IAnalyticsModulesSettings>().IsModuleActive("crashes"));
   net::Urls::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupTest, TheSelectedBuildTypeDecidesTheContentAccess) {
+  struct Case {
+    core::BuildType type;
+    bool unlockAll, adsEnabled;
+  };
+  for (const Case& c : {Case{core::BuildType::Premium, true, false}, Case{core::BuildType::AdsOnly, false, true},
+                        Case{core::BuildType::Freemium, false, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    Restart();
+    core::ContentServiceInstaller::SelectedBuildType = c.type;
+    StartApp();
+    auto& content = world->projectContainer().Resolve<core::IContentService>();
+    EXPECT_EQ(content.BuildType(), c.type);
+    EXPECT_EQ(content.IsUnlockAll(), c.unlockAll);
+    EXPECT_EQ(content.AdsEnabled(), c.adsEnabled);
+  }
+  core::ContentServiceInstaller::SelectedBuildType = core::ContentServiceInstaller::BuildSetting;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <system_error>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -11,6 +14,7 @@
 
 #include "core/Base64.h"
 #include "core/FileManager.h"
+#include "core/Obsolete/FileManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "support/WorldFixture.h"
@@ -94,6 +98,70 @@ TEST_F(FileManagerTest, PathsOutsideTheCacheFolderAreRefused) {
   EXPECT_EQ(ReadRaw(outside), "keep");
   EXPECT_TRUE(fs::exists("/etc/passwd"));
 }
+
+// What the file system refuses comes back as the one error this class raises, never as a
+// stray file-system or stream exception.
+void ExpectOwnError(const std::function<void()>& call, const char* what) {
+  try {
+    call();
+    ADD_FAILURE() << what << ": no error";
+  } catch (const std::system_error& e) {
+    ADD_FAILURE() << what << ": a file-system or stream exception escaped: " << e.what();
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()), "") << what;
+  }
+}
+
+TEST_F(FileManagerTest, LongNamesSaveUpToTheFileSystemsLimitAndPastItFailCleanly) {
+  for (size_t length : {236u, 250u, 255u}) {
+    const std::string name(length, 'n');
+    ASSERT_NO_THROW(core::FileManager::Save(name, "kept")) << length;
+    EXPECT_EQ(core::FileManager::Load(name), "kept") << length;
+    EXPECT_TRUE(core::FileManager::IsFileExists(name)) << length;
+  }
+  const std::string tooLong(256, 'n');
+  EXPECT_FALSE(core::FileManager::IsFileExists(tooLong));
+  EXPECT_EQ(core::FileManager::Load(tooLong), "");
+  EXPECT_TRUE(core::FileManager::LoadBytes(tooLong).empty());
+  EXPECT_NO_THROW(core::FileManager::DeleteFile(tooLong));
+  ExpectOwnError([&] { core::FileManager::Save(tooLong, "lost"); }, "save of a 256-byte name");
+  ExpectOwnError([] { core::FileManager::Load("."); }, "load of the cache folder itself");
+  ExpectOwnError([] { core::FileManager::LoadBytes("."); }, "bytes of the cache folder itself");
+}
+
+TEST_F(FileManagerTest, SettingsDefaultToOneSharedIndentedSetAndMayBeGiven) {
+  const core::JsonSerializerSettings& defaults = core::FileManager::DefaultSerializerSettings();
+  EXPECT_EQ(&defaults, &core::FileManager::DefaultSerializerSettings()) << "built once";
+  core::JsonSerializerSettings wide;
+  wide.indent = 4;
+  core::FileManager::Save("wide.json", Entry{"cake", 1}, &wide);
+  EXPECT_NE(core::FileManager::Load("wide.json").find("\n    \"count\""), std::string::npos);
+  EXPECT_EQ(core::FileManager::Load<Entry>("wide.json", &wide)->name, "cake");
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+TEST_F(FileManagerTest, TheObsoleteManagerForwardsWithDatAfterItsJsonPaths) {
+  using Old = core::Obsolete::FileManager;
+  Old::SaveData("progress", Entry{"tart", 2});
+  EXPECT_TRUE(core::FileManager::IsFileExists("progress.dat"));
+  EXPECT_TRUE(Old::IsFileExists("progress"));
+  EXPECT_EQ(Old::LoadData<Entry>("progress")->count, 2);
+  Old::SaveJson("note", "hello");
+  EXPECT_EQ(core::FileManager::Load("note.dat"), "hello");
+  EXPECT_EQ(Old::LoadJson("note"), "hello");
+
+  Old::DeleteFile("note");  // the path as given: "note.dat" stays
+  EXPECT_TRUE(core::FileManager::IsFileExists("note.dat"));
+  Old::DeleteFile("note.dat");
+  EXPECT_FALSE(Old::IsFileExists("note"));
+
+  EXPECT_EQ(Old::LoadConfigFromResources<nlohmann::json>("PopupsConfig", true),
+            core::FileManager::LoadFromResources<nlohmann::json>("Configs/PopupsConfig"));
+  EXPECT_FALSE(Old::LoadConfigFromResources<nlohmann::json>("PopupsConfig", false)) << "no \"Configs/\" in front";
+  EXPECT_EQ(Old::CacheFolderPath(), core::FileManager::CacheFolderPath());
+}
+#pragma GCC diagnostic pop
 
 TEST_F(FileManagerTest, ResourceTablesAreFoundWithOrWithoutExtension) {
   const fs::path root = dataDir / "res";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -80,6 +82,35 @@ TEST_F(SavesTest, UnreadableSaveIsKeptAsideBeforeTheDefaultReplacesIt) {
   EXPECT_EQ(core::FileManager::Load<ProgressSave>("Saves")->stars, 0);
   std::vector<uint8_t> kept = core::FileManager::LoadBytes("Saves.unreadable");
   EXPECT_EQ(std::string(kept.begin(), kept.end()), garbage);
+}
+
+TEST_F(SavesTest, NoFailureOfTheFileEverLeavesTheService) {
+  // A cache folder that cannot be made: the record lives on in memory, the failure is said.
+  { std::ofstream(dataDir / "AppCache") << "a file where the folder should be"; }
+  ProgressSaves saves;
+  EXPECT_NO_THROW(saves.Initialize());
+  EXPECT_EQ(saves.Data().version, 2);
+  saves.Data().stars = 4;
+  EXPECT_NO_THROW(saves.Save());
+  EXPECT_TRUE(engine::Log::Contains("log", "Saves: could not be written"));
+
+  // A save that is a folder cannot even be read: it is kept aside by rename, the default written.
+  std::filesystem::remove(dataDir / "AppCache");
+  std::filesystem::create_directories(dataDir / "AppCache" / "Saves" / "inside");
+  ProgressSaves again;
+  EXPECT_NO_THROW(again.Initialize());
+  EXPECT_TRUE(std::filesystem::is_directory(dataDir / "AppCache" / "Saves.unreadable" / "inside"));
+  EXPECT_EQ(core::FileManager::Load<ProgressSave>("Saves")->version, 2);
+}
+
+TEST_F(SavesTest, TemporariesOfAKilledSaveGoWhenTheServiceStarts) {
+  core::FileManager::Save("Saves", ProgressSave{{}, 2, 5});
+  const auto cache = dataDir / "AppCache";
+  { std::ofstream(cache / "Saves.tmp.999.0") << "half a save"; }
+  ProgressSaves saves;
+  saves.Initialize();
+  EXPECT_EQ(saves.Data().stars, 5);
+  EXPECT_FALSE(std::filesystem::exists(cache / "Saves.tmp.999.0"));
 }
 
 TEST_F(SavesTest, BaseWithoutDefaultWritesNothing) {

@@ -12,6 +12,7 @@
 #include "core/Base64.h"
 #include "core/ListExtensions.h"
 #include "core/StringExtensions.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "support/WorldFixture.h"
 
@@ -21,6 +22,7 @@ using core::StringExtensions;
 
 TEST(StringExtensionsTest, GzipRoundTripsWithLittleEndianLengthPrefix) {
   for (const std::string& text : {std::string(), std::string("Zindles"), std::string(5000, 'x'),
+                                 std::string(4 << 20, 'a'),  // near deflate's best ratio
                                  std::string("\xD9\x83\xD8\xB9\xD9\x83\xD8\xA9 cake \xF0\x9F\x8D\xB0")}) {
     const std::string packed = StringExtensions::CompressString(text);
     const std::vector<uint8_t> bytes = core::Base64::Decode(packed);
@@ -46,6 +48,10 @@ TEST(StringExtensionsTest, DecompressRefusesALengthPrefixItCannotTrust) {
   EXPECT_THROW(StringExtensions::DecompressString("AAA"), std::invalid_argument) << "no prefix";
   EXPECT_THROW(StringExtensions::DecompressString(core::Base64::Encode("\x05\0\0\0garbage")), std::invalid_argument);
   EXPECT_THROW(StringExtensions::DecompressString("not base64!"), std::invalid_argument);
+  // A large declared size with a few broken bytes behind it: refused without inflating that much.
+  EXPECT_THROW(StringExtensions::DecompressString("AAAABB+L"), std::invalid_argument);
+  EXPECT_THROW(StringExtensions::DecompressString(withLength(StringExtensions::kMaxDecompressedBytes)),
+               std::invalid_argument);
 }
 
 TEST(StringExtensionsTest, Base64ColourAndReverse) {
@@ -142,9 +148,16 @@ TEST_F(ListExtensionsTest, RandomPicksAndEmptyLists) {
   EXPECT_FALSE(core::ListExtensions::RemoveFirst(list, [](int v) { return v > 5; }));
 
   std::vector<int> deck{1, 2, 3, 4, 5, 6, 7, 8};
-  core::ListExtensions::Shuffle(deck);
-  std::sort(deck.begin(), deck.end());
-  EXPECT_EQ(deck, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  auto shuffled = [&](uint32_t seed) {
+    engine::Random::InitState(seed);
+    auto copy = deck;
+    core::ListExtensions::Shuffle(copy);
+    return copy;
+  };
+  auto once = shuffled(3);
+  EXPECT_EQ(shuffled(3), once) << "a shuffle follows the seed";
+  std::sort(once.begin(), once.end());
+  EXPECT_EQ(once, deck);
 }
 
 }  // namespace

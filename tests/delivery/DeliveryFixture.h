@@ -16,12 +16,10 @@
 #include "content/PopupContent.h"
 #include "content/Scenes.h"
 #include "core/DeviceInfo.h"
-#include "ui/InternetConnection.h"
 #include "core/InternetConnectionInstaller.h"
 #include "core/LevelChanger.h"
 #include "core/LevelChangerInstaller.h"
 #include "core/LoadscreenManager.h"
-#include "factory/StaticData.h"
 #include "delivery/CharacterConfigHolder.h"
 #include "delivery/ClientConfigHolder.h"
 #include "di/Container.h"
@@ -34,6 +32,7 @@
 #include "factory/DecorsConfigHolder.h"
 #include "factory/FormsConfigHolder.h"
 #include "factory/PatternsConfigHolder.h"
+#include "factory/StaticData.h"
 #include "factory/StrewsConfigHolder.h"
 #include "physics/InputDriver.h"
 #include "plexa/IMonetizationController.h"
@@ -42,6 +41,7 @@
 #include "support/WorldFixture.h"
 #include "ui/AndroidSystemDialogService.h"
 #include "ui/GoogleSheetsLocalizationController.h"
+#include "ui/InternetConnection.h"
 #include "ui/LocalizationInstaller.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundInstaller.h"
@@ -49,16 +49,7 @@
 
 namespace delivery_tests {
 
-class FakeMonetization : public plexa::IMonetizationController {
- public:
-  engine::Sink<> OnMonetizationTypeUpdated() override { return engine::Sink<>(updated_); }
-  plexa::MonetizationType MonetizationType() const override { return type; }
-  void SetForcedType(plexa::MonetizationType) override {}
-  plexa::MonetizationType type = plexa::MonetizationType::Unknown;
-
- private:
-  engine::Event<> updated_;
-};
+using testing_support::FakeMonetization;
 
 /// Keeps every event as "name key=value" and every user property as "property=value".
 class RecordingAnalytics : public services::IAnalyticsService {

@@ -20,6 +20,7 @@
 #include "delivery/ZindleName.h"
 #include <cmath>
 #include "engine/Prefs.h"
+#include "factory/CakeboxController.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
@@ -165,6 +166,52 @@ TEST_F(RunnerTest, TheEndPopupCountsTheDeliveryAndLeadsToTheMainMenu) {
   Advance(1);
   EXPECT_EQ(Scene(), "MainMenu");
   EXPECT_EQ(engine::PlayerPrefs::GetInt("CakeCount", 0), 1);
+}
+
+TEST_F(RunnerTest, TheKeptBoxFliesUnderTheDelivererAndEndsLidlessInTheRedFacesHands) {
+  // The factory's finished box, kept across the scene change.
+  engine::GameObject* box = world->projectContainer().InstantiatePrefab(*engine::Templates::Find("Games/Factory/Tools/Box"), nullptr);
+  engine::DontDestroyOnLoad(box);
+  auto* controller = box->GetComponentInChildren<factory::CakeboxController>();
+  ASSERT_NE(controller, nullptr);
+  factory::CakeboxController::SetCakeBoxController(controller);
+  LoadRunner([] { Controller().winDistance = 0; });
+  auto* figure = Find(content::kRunnerFlyerName)->GetComponentInChildren<delivery::RunnerCharacterController>();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_TRUE(controller->transform().IsChildOf(figure->CakeboxWp()));
+
+  Advance(6.5);
+  ASSERT_EQ(Popups().LastPopupId(), ui::PopupId::PopupEndRunner);
+  engine::GameObject* red = nullptr;
+  for (auto* face : Find("GnashlingsFigure")->GetComponentsInChildren<delivery::GnashlingController>(true))
+    if (face->GnashlingId() == core::GnashlingsId::red) red = &face->gameObject();
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(controller->transform().parent(), red->transform().Find("CakePoint"));
+  EXPECT_FLOAT_EQ(controller->transform().localPosition().z, -5);
+  ASSERT_NE(controller->BoxTop(), nullptr);
+  EXPECT_FALSE(controller->BoxTop()->activeSelf()) << "no lid";
+  EXPECT_EQ(box->layer, 10);
+
+  Popups().ClosePopup();
+  Advance(1);
+  EXPECT_EQ(factory::CakeboxController::CakeBoxController(), nullptr) << "the box goes with the popup";
+}
+
+TEST_F(RunnerTest, ShownAgainUnderAClosedPopupTheEndPopupCountsOnce) {
+  engine::Templates::Register("Popups/PopupWin", *engine::Templates::Find(content::kGenericWindowPopupPath));
+  LoadRunner([] { Controller().winDistance = 0; });
+  Advance(6.5);
+  ASSERT_EQ(Popups().LastPopupId(), ui::PopupId::PopupEndRunner);
+  Popups().ShowPopup(ui::PopupId::Win);
+  Advance(0.6);
+  ASSERT_EQ(Popups().LastPopupId(), ui::PopupId::Win) << Scene();
+  Popups().ClosePopup();
+  Advance(0.6);
+  ASSERT_EQ(Popups().LastPopupId(), ui::PopupId::PopupEndRunner) << Scene();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("CakeCount", 0), 1);
+  size_t figures = 0;
+  for (engine::GameObject* go : world->AllObjects()) figures += go->alive() && go->name.rfind("GnashlingsFigure", 0) == 0;
+  EXPECT_EQ(figures, 1u);
 }
 
 class FlyerTest : public RunnerTest {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "delivery/ClientButton.h"
+#include "delivery/DeliveryFixture.h"
 #include "delivery/IdNames.h"
 #include "delivery/PopupTabletCharacterButton.h"
 #include "delivery/PulseObject.h"
 #include "factory/DoughFormStepData.h"
 #include "kit/Sprite.h"
 #include "kit/UIInput.h"
-#include "delivery/DeliveryFixture.h"
 
 namespace delivery_tests {
 namespace {
@@ -113,6 +113,15 @@ TEST_F(PeopleTabletTest, ReopeningShowsTheSameOrdersAndOnlyTollyHandsOverItsForm
   const auto* form = Button(core::ClientsId::Tolly).TaskData()->GetStepData<factory::DoughFormStepData>(factory::FactoryGamePhase::doughForm);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->FormId, static_cast<int>(factory::FactoryFormsId::Plimzo));
+  engine::Ref<engine::GameObject> oldPreview = Button(ClientsId::Nessa).TaskPreview();
+  ASSERT_NE(oldPreview, nullptr);
+  EXPECT_EQ(oldPreview->layer, 10);
+  EXPECT_EQ(oldPreview->transform().parent(), &Button(ClientsId::Nessa)._cakeWP->transform());
+  // Shown again under a popup that closed: one preview, not two.
+  Button(ClientsId::Nessa).Refresh();
+  Step();
+  EXPECT_FALSE(oldPreview) << "the old preview is gone";
+  EXPECT_EQ(Button(ClientsId::Nessa)._cakeWP->transform().childCount(), 1);
   Reopen();
   size_t i = 0;
   for (core::ClientsId id : {core::ClientsId::Mamwell, core::ClientsId::Gnashlings, core::ClientsId::Padrick, core::ClientsId::Nessa, core::ClientsId::Tolly})

@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "factory/DecorStepData.h"
 #include "factory/DecorsConfigHolder.h"
+#include "factory/FactoryCake.h"
 #include "factory/FactoryGamePanelController.h"
 #include "factory/FactoryGamePanelDecor.h"
 #include "factory/FactoryGamePanelDecorFragment.h"
@@ -52,10 +53,6 @@ class DecorPanelTest : public RunSceneFixture {
       b.AddInstaller([](di::Container& c) {
         c.Bind<factory::DecorsConfigHolder>().FromResource(factory::DecorsConfigHolder::ResourcePath);
       });
-      cake = engine::GameObject::Create("Cake");
-      cake->transform().SetLocalPosition({0, 1, 0});
-      cake->AddComponent<engine::BoxCollider>()->SetSize({3, 3, 1});
-      Panel()._dropTarget = cake;
       if (extra) extra(b);
     });
   }
@@ -93,13 +90,14 @@ class DecorPanelTest : public RunSceneFixture {
     engine::Ref<FactoryPanelPartDecor> piece = Slot(slot).Decor();
     EXPECT_TRUE(piece);
     if (piece) {
-      EXPECT_TRUE(engine::Drag(*world, piece->gameObject(), {0, 1, 0}));
+      engine::Vector3 at = factory::FactoryCake::Instance()->transform().position();
+      EXPECT_TRUE(engine::Drag(*world, piece->gameObject(), {at.x, at.y, piece->transform().position().z}));
     }
     Step();
     return piece;
   }
 
-  engine::GameObject* cake = nullptr;
+  static engine::Transform& Cake() { return factory::FactoryCake::Instance()->transform(); }
 };
 
 TEST_F(DecorPanelTest, SlotsOfferTheOrderedPiecesFirstThenOpenPiecesAtRandom) {
@@ -188,7 +186,7 @@ TEST_F(DecorPanelTest, ADropOnTheCakeReachesOnlyTheDecorPhaseWhileItWorks) {
   });
   engine::Connection usedConnection = Panel().OnUsedDecor().Subscribe([&](FactoryPanelPartDecor& piece) {
     used.push_back(&piece);
-    piece.transform().SetParent(&cake->transform(), true);  // as the phase does
+    piece.transform().SetParent(&Cake(), true);  // as the phase does
   });
   TestPhase& decor = *phases[0];
   Advance(0.6);
@@ -217,7 +215,7 @@ TEST_F(DecorPanelTest, APlacedPieceTappedAwayRefillsItsSlotAndIsFrozenOnceThePha
   std::vector<FactoryPanelPartDecor*> removed;
   LoadDecor({0}, {FactoryGamePhase::decor, FactoryGamePhase::pallet}, [](engine::SceneBuilder&) {});
   engine::Connection usedConnection = Panel().OnUsedDecor().Subscribe(
-      [&](FactoryPanelPartDecor& piece) { piece.transform().SetParent(&cake->transform(), true); });
+      [&](FactoryPanelPartDecor& piece) { piece.transform().SetParent(&Cake(), true); });
   engine::Connection removedConnection =
       Panel().OnRemoveDecor().Subscribe([&](FactoryPanelPartDecor& piece) { removed.push_back(&piece); });
   TestPhase& decor = *phases[0];

@@ -12,6 +12,7 @@
 #include "ads/AdvertismentController.h"
 #include "ads/AdvertismentInstaller.h"
 #include "ads/WithOutConsent.h"
+#include "content/FactoryPhases.h"
 #include "content/FactoryScene.h"
 #include "content/FactoryTemplates.h"
 #include "di/Container.h"
@@ -35,7 +36,8 @@
 #include "physics/InputDriver.h"
 #include "plexa/IMonetizationController.h"
 #include "services/AnalyticsInstaller.h"
-#include "services/DummyAnalyticsService.h"
+#include "core/IInternetConnection.h"
+#include "services/IAnalyticsService.h"
 #include "support/WorldFixture.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
@@ -75,15 +77,44 @@ class AskedPopups : public ui::PopupManager {
   std::vector<ui::PopupId> asked;
 };
 
-class FakeMonetization : public plexa::IMonetizationController {
- public:
-  engine::Sink<> OnMonetizationTypeUpdated() override { return engine::Sink<>(updated_); }
-  plexa::MonetizationType MonetizationType() const override { return type; }
-  void SetForcedType(plexa::MonetizationType) override {}
-  plexa::MonetizationType type = plexa::MonetizationType::Unknown;
+using testing_support::FakeMonetization;
 
- private:
-  engine::Event<> updated_;
+/// Reachability the test sets; offline, every check records the dialog it would show.
+class FakeInternet : public core::IInternetConnection {
+ public:
+  bool IsInternetExists() const override { return online; }
+  void CheckConnection(std::function<void()> onSuccess, std::function<void()> onFail,
+                       core::LostInternetMessage messageType) override {
+    if (online) {
+      if (onSuccess) onSuccess();
+      return;
+    }
+    if (onFail) onFail();
+    ShowLostInternetMessage(messageType, {});
+  }
+  void ShowLostInternetMessage(core::LostInternetMessage messageType, std::function<void()>) override {
+    if (messageType != core::LostInternetMessage::none) dialogs.push_back(messageType);
+  }
+  bool online = true;
+  std::vector<core::LostInternetMessage> dialogs;
+};
+
+/// The analytics events as sent, one text parameter value each.
+class SentEvents : public services::IAnalyticsService {
+ public:
+  using Interfaces = di::Interfaces<services::IAnalyticsService, services::IVersionHolder, di::IInitializable>;
+  std::string Name() const override { return "Sent"; }
+  std::string Version() const override { return ""; }
+  void Initialize() override {}
+  bool IsInitialized() const override { return true; }
+  void LogEvent(std::string_view) override {}
+  void LogEvent(std::string_view, const std::vector<std::string>&) override {}
+  void LogEvent(std::string_view, const services::AnalyticsParameters& parameters) override {
+    for (const auto& [key, value] : parameters)
+      if (const auto* text = std::get_if<std::string>(&value)) values.push_back(*text);
+  }
+  void SetUserProperty(core::AnalyticsUserPropertyId, std::string_view) override {}
+  std::vector<std::string> values;
 };
 
 /// A phase that takes `enterTime` to enter, shows the next-step button once working (when
@@ -157,7 +188,8 @@ class RunSceneFixture : public testing_support::WorldFixture {
       c.Bind<plexa::IMonetizationController>().FromInstance(&monetization);
       c.Bind<ads::IAdBehavior>().FromInstance(&provider);
       ads::AdvertismentInstaller<ads::AdvertismentController, ads::WithOutConsent>::Install(c);
-      services::AnalyticsInstaller::Install<services::DummyAnalyticsService>(c);
+      services::AnalyticsInstaller::Install<SentEvents>(c);
+      c.Bind<core::IInternetConnection>().FromInstance(&internet);
       c.Bind<ui::SoundManager>().To<HeardSounds>().AsSingle();
       c.Bind<ui::PopupManager>().To<AskedPopups>().AsSingle();
       c.Bind<factory::ColorsConfigHolder>().FromResource(factory::ColorsConfigHolder::ResourcePath).AsSingle();
@@ -168,6 +200,7 @@ class RunSceneFixture : public testing_support::WorldFixture {
     });
     sounds = static_cast<HeardSounds*>(&world->projectContainer().Resolve<ui::SoundManager>());
     popups = static_cast<AskedPopups*>(&world->projectContainer().Resolve<ui::PopupManager>());
+    events = &world->projectContainer().Resolve<SentEvents>();
   }
   void TearDown() override {
     factory::StaticData::CurrentTaskData.reset();
@@ -182,11 +215,24 @@ class RunSceneFixture : public testing_support::WorldFixture {
       auto* controller = engine::GameObject::Find(content::kFactoryControllerName)
                              ->GetComponent<factory::FactoryGameConroller>();
       phases.clear();
+      // Unless asked, only the test phases run. Without the real dough cooking the cake
+      // starts as that phase leaves it.
+      if (!keepScenePhases) controller->_phases.clear();
+      const auto& order = factory::StaticData::CurrentTaskData;
+      if (!keepScenePhases || !order || !order->GetStepData<factory::BaseStepData>(factory::FactoryGamePhase::doughCooking)) {
+        auto* doughRoot = engine::GameObject::Find(content::kFactoryDoughRootName);
+        auto* cakeRoot = engine::GameObject::Find(content::kFactoryCakeRootName);
+        if (doughRoot && cakeRoot) {
+          doughRoot->transform().SetParent(&cakeRoot->transform(), false);
+          doughRoot->transform().SetLocalPosition({});
+        }
+      }
       for (auto p : phaseObjects) {
         auto* go = engine::GameObject::Create("Phase " + std::to_string(static_cast<int>(p)));
         auto* phase = go->AddComponent<TestPhase>();
         phase->_phase = p;
-        controller->_phases.emplace_back(phase);
+        // Ahead of the scene's own phases, so a test phase stands in for a real one.
+        controller->_phases.emplace(controller->_phases.begin() + static_cast<long>(phases.size()), phase);
         phases.push_back(phase);
       }
       if (extra) extra(b);
@@ -207,10 +253,14 @@ class RunSceneFixture : public testing_support::WorldFixture {
   testing_support::RecordingDebugService debug;
   testing_support::FakeContentService content;
   FakeMonetization monetization;
+  FakeInternet internet;
+  SentEvents* events = nullptr;
   testing_support::FakeAdBehavior provider;
   HeardSounds* sounds = nullptr;
   AskedPopups* popups = nullptr;
   std::vector<TestPhase*> phases;
+  /// Keeps the scene's own phase objects behind the test phases.
+  bool keepScenePhases = false;
 };
 
 }  // namespace factory_run_tests

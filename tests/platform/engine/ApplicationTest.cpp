@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 
 namespace fs = std::filesystem;
@@ -161,6 +162,20 @@ TEST_F(ApplicationTest, DeviceIdIsMadeOnceAndKeptInTheDataFolder) {
 
   ASSERT_TRUE(Settings::Apply("deviceUniqueIdentifier", "test-device"));
   EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), "test-device");
+}
+
+TEST_F(ApplicationTest, AFreshInstallsIdComesFromTheSeed) {
+  auto freshInstall = [&](uint32_t seed, const char* folder) {
+    engine::Random::InitState(seed);
+    Settings::Reset();
+    Settings::Get().persistentDataPath = dir_ / folder;
+    return SystemInfo::deviceUniqueIdentifier();
+  };
+  const std::string first = freshInstall(5, "a");
+  const int drawAfter = engine::Random::Range(0, 1 << 30);
+  EXPECT_EQ(freshInstall(5, "b"), first);
+  EXPECT_EQ(engine::Random::Range(0, 1 << 30), drawAfter) << "the id leaves the shared source alone";
+  EXPECT_NE(freshInstall(6, "c"), first);
 }
 
 TEST_F(ApplicationTest, DataFolderDefaultsUnderTheUsersDataDirectory) {

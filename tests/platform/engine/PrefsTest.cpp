@@ -1,13 +1,17 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -152,7 +156,6 @@ TEST_F(PrefsTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
       "[1, 2, 3]",                                  // not an object
       "{\"ints\": {\"a\": \"one\"}}",               // wrong value type
       "{\"ints\": {\"a\": 1}, \"floats\": {\"a\": 2.5}}",  // one key twice
-      "{\"ints\": {\"a\": 99999999999}}",           // out of range
       "{\"colours\": {}}",                          // unknown section
   };
   for (const std::string& bytes : cases) {
@@ -214,6 +217,88 @@ TEST_F(PrefsTest, NonFiniteFloatsAreRefused) {
   EXPECT_FALSE(store.HasKey("g"));
   ASSERT_TRUE(store.Save());
   EXPECT_EQ(PrefStore(file()).GetFloat("f"), 1.5f);
+}
+
+TEST_F(PrefsTest, ValuesOutOfRangeAreDroppedAndEveryOtherAnswerKeptAcrossStarts) {
+  const std::string huge(40, '9');  // a whole number far past any float
+  WriteRaw(file(), "{\"ints\": {\"age\": 7, \"wide\": 99999999999, \"wider\": 18446744073709551616},"
+                   " \"floats\": {\"big\": 1e39, \"huge\": " + huge + ", \"volume\": 0.5},"
+                   " \"strings\": {\"terms\": \"accepted\"}}");
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    PrefStore store(file());
+    EXPECT_EQ(store.GetInt("age"), 7);
+    EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(store.GetString("terms"), "accepted");
+    for (const char* dropped : {"wide", "wider", "big", "huge"}) EXPECT_FALSE(store.HasKey(dropped)) << dropped;
+    EXPECT_EQ(LoggedError("out of the"), start == 1);
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.json.corrupt"));
+    store.SetInt("starts", start);
+    ASSERT_TRUE(store.Save());
+    engine::Log::Clear();
+  }
+  EXPECT_EQ(PrefStore(file()).GetInt("starts"), 2);
+}
+
+TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideNeverSavedOver) {
+  auto folder = [&] { fs::create_directories(file() / "inside"); };
+  auto pipe = [&] { ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0); };
+  auto noAccess = [&] {
+    WriteRaw(file(), "{\"ints\": {\"a\": 1}}");
+    fs::permissions(file(), fs::perms::none);
+  };
+  std::vector<std::pair<const char*, std::function<void()>>> cases = {{"folder", folder}, {"pipe", pipe}};
+  if (::geteuid() != 0) cases.emplace_back("mode 000", noAccess);  // root reads it anyway
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    engine::Log::Clear();
+    make();
+    const auto kind = fs::symlink_status(file()).type();
+    PrefStore store(file());
+    EXPECT_TRUE(LoggedError("could not be read"));
+    EXPECT_EQ(fs::symlink_status(dir_ / "prefs.json.unreadable").type(), kind) << "kept aside as it was";
+    store.SetInt("a", 5);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PrefStore(file()).GetInt("a"), 5);
+    fs::permissions(dir_ / "prefs.json.unreadable", fs::perms::owner_all, fs::perm_options::add);
+  }
+}
+
+TEST_F(PrefsTest, TemporariesOfAKilledSaveGoWhenTheStoreOpens) {
+  WriteRaw(file(), "{\"ints\": {\"a\": 1}}");
+  WriteRaw(dir_ / "prefs.json.tmp.4242.0", "half a");
+  WriteRaw(dir_ / "prefs.json.tmp.17.3", "");
+  WriteRaw(dir_ / "prefs.json.tmp.notes", "a player's own file");
+  WriteRaw(dir_ / "other.json.tmp.1.2", "another store's");
+  PrefStore store(file());
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp.4242.0"));
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp.17.3"));
+  EXPECT_TRUE(fs::exists(dir_ / "prefs.json.tmp.notes"));
+  EXPECT_TRUE(fs::exists(dir_ / "other.json.tmp.1.2"));
+}
+
+TEST_F(PrefsTest, ARepeatedSaveFailureIsSaidOnceAndRetriedLessOften) {
+  fs::path blocked = dir_ / "blocked";
+  WriteRaw(blocked, "a file where a folder should be");
+  PrefStore store(blocked / "prefs.json");
+  store.SetInt("a", 1);
+  for (int frame = 0; frame < 600; ++frame) store.SaveWhenDue();
+  size_t errors = 0;
+  for (const auto& line : engine::Log::Lines()) errors += line.level == engine::LogLevel::Error;
+  EXPECT_LE(errors, 2u) << "one for the folder, one for the save";
+  EXPECT_TRUE(store.dirty());
+
+  fs::remove(blocked);
+  int frames = 0;
+  while (store.dirty() && frames < 100) {
+    store.SaveWhenDue();
+    ++frames;
+  }
+  EXPECT_FALSE(store.dirty()) << "the retry comes within about a second of frames";
+  EXPECT_EQ(PrefStore(blocked / "prefs.json").GetInt("a"), 1);
 }
 
 TEST_F(PrefsTest, PlayerPrefsCloseSavesAndTheNextUseFollowsTheDataPath) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "net/Web.h"
@@ -131,6 +132,20 @@ TEST_F(WebTest, FollowsRedirectsOnlyOverHttp) {
   EXPECT_FALSE(sneaky.ok);
   EXPECT_EQ(sneaky.status, 302);
   EXPECT_EQ(sneaky.body, "");  // the local file was not read
+}
+
+TEST_F(WebTest, AnAnswerPastTheBodyLimitFailsAsTooLarge) {
+  EXPECT_EQ(engine::Settings::Get().webBodyLimitBytes, 32 << 20) << "the default";
+  ASSERT_TRUE(engine::Settings::Apply("webBodyLimitBytes", "1000"));
+  server.Serve("/fits", std::string(1000, 'a'));
+  server.Serve("/big", std::string(1001, 'a'));
+  EXPECT_TRUE(Get(server.url("/fits")).ok);
+  net::Response big = Get(server.url("/big"));
+  EXPECT_FALSE(big.ok);
+  EXPECT_EQ(big.error, "too large");
+  EXPECT_TRUE(big.body.empty()) << "nothing of it is kept";
+  EXPECT_TRUE(engine::Log::Contains("web", "/big -> failed: too large"));
+  EXPECT_FALSE(engine::Settings::Apply("webBodyLimitBytes", "0"));
 }
 
 TEST_F(WebTest, CancelledRequestNeverCallsBack) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SdkFixture.h"
+#include "engine/World.h"
 #include "sdk/Analytics.h"
 #include "sdk/StoreReview.h"
 
@@ -70,6 +71,41 @@ TEST_F(CallbackModeTest, WorkerDelayHoldsTheAnswerBack) {
   sdk::Analytics::WaitIdle();
   EXPECT_TRUE(done);
   EXPECT_GE(std::chrono::steady_clock::now() - start, 80ms);
+}
+
+TEST_F(CallbackModeTest, WhileAWorldRunsWorkerAnswersLandAtAFrameFixedByGameTime) {
+  engine::World world(engine::WorldOptions{1, 1.0 / 60.0});
+  // 50 ms is three frames of 1/60 s: the answer is there after the third step, never earlier,
+  // however fast or slow the worker is.
+  sdk::Analytics::SetCheckOutcome(sdk::AnalyticsStatus::Available, 50ms);
+  std::atomic<bool> done{false};
+  std::thread::id seen;
+  sdk::Analytics::CheckDependencies([&](sdk::AnalyticsStatus) {
+    seen = std::this_thread::get_id();
+    done = true;
+  });
+  std::this_thread::sleep_for(70ms);
+  sdk::Analytics::WaitIdle();
+  EXPECT_FALSE(done) << "no frame has started";
+  for (int frame = 1; frame <= 2; ++frame) {
+    world.Step();
+    EXPECT_FALSE(done) << "frame " << frame;
+  }
+  world.Step();
+  EXPECT_TRUE(done);
+  EXPECT_NE(seen, std::this_thread::get_id()) << "still the stand-in's own thread";
+
+  // No delay: the next frame, and what that callback delivers waits for the frame after.
+  std::atomic<int> answers{0};
+  sdk::StoreReview::RequestFlow([&](const sdk::ReviewResult& r) {
+    ++answers;
+    sdk::StoreReview::LaunchFlow(r.flow, [&](const sdk::ReviewResult&) { ++answers; });
+  });
+  EXPECT_EQ(answers, 0);
+  world.Step();
+  EXPECT_EQ(answers, 1);
+  world.Step();
+  EXPECT_EQ(answers, 2);
 }
 
 TEST_F(CallbackModeTest, ResetDropsPendingCallbacksAndJoinsTheWorker) {
