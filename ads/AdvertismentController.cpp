@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ads/AdShowingHandler.h"
+#include "ads/AdTrace.h"
 #include "core/DebugServiceTagConsts.h"
 #include "engine/Dispatcher.h"
 #include "engine/Log.h"
@@ -26,14 +27,35 @@ void AdvertismentController::Inject(di::Container& c) {
   _contentService = &c.Resolve<core::IContentService>();
   _adBehavior = c.TryResolve<IAdBehavior>();
   _askForConsent = &c.Resolve<IAskForConsent>();
+  _coppa = c.TryResolve<core::COPPA>();
 }
 
 void AdvertismentController::Initialize() {
   // The main-thread dispatcher is the engine's and always exists.
   SubscribeToProvider();
-  // The start gate on age and consent applies to a provider kind this system does not have,
-  // so the facade starts at once.
-  Init();
+  if (!StartGateApplies || !_coppa) {
+    Init();
+    return;
+  }
+  if (_coppa->AgeExists()) {
+    StartAfterAge();
+    return;
+  }
+  gateConnection_ = _coppa->OnAgeUpdate().Subscribe([this] {
+    gateConnection_.Disconnect();
+    StartAfterAge();
+  });
+}
+
+void AdvertismentController::StartAfterAge() {
+  if (_askForConsent->ConsentExists()) {
+    Init();
+    return;
+  }
+  gateConnection_ = _askForConsent->OnConsentAnswer().Subscribe([this](bool) {
+    gateConnection_.Disconnect();
+    Init();
+  });
 }
 
 void AdvertismentController::Dispose() { providerConnections_.Clear(); }
@@ -79,6 +101,8 @@ void AdvertismentController::SubscribeToProvider() {
   providerConnections_ += p.OnClosed([alive](const std::string& id, AdType type) {
     RunOnMainThread(alive, [id, type](AdvertismentController& self) {
       self.LogAds(id + " on closed: " + Name(type));
+      auto [network, zone] = AdTrace::Split(id);
+      AdTrace::Write("closed", type, network, zone);
       self.onClosed_.Raise(id, type);
     });
   });
@@ -91,12 +115,16 @@ void AdvertismentController::SubscribeToProvider() {
   providerConnections_ += p.OnShowed([alive](const std::string& id, AdType type, const std::string& tag) {
     RunOnMainThread(alive, [id, type, tag](AdvertismentController& self) {
       self.LogAds(id + " on showed: " + Name(type));
+      auto [network, zone] = AdTrace::Split(id);
+      AdTrace::Write("show", type, network, zone);
       self.onShowed_.Raise(id, type, tag);
     });
   });
   providerConnections_ += p.OnFailedShowed([alive](const std::string& id, AdType type) {
     RunOnMainThread(alive, [id, type](AdvertismentController& self) {
       self.LogAds(id + " on failed showed: " + Name(type));
+      auto [network, zone] = AdTrace::Split(id);
+      AdTrace::Write("failed", type, network, zone, "show", true);
       self.onFailedShowed_.Raise(id, type);
     });
   });
@@ -109,6 +137,8 @@ void AdvertismentController::SubscribeToProvider() {
   providerConnections_ += p.OnRewardRecieved([alive](const std::string& id, const std::string& tag) {
     RunOnMainThread(alive, [id, tag](AdvertismentController& self) {
       self.LogAds(id + " reward recieved: " + tag);
+      auto [network, zone] = AdTrace::Split(id);
+      AdTrace::Write("reward", AdType::Rewarded, network, zone, tag, true);
       self.onRewardRecieved_.Raise(id, tag);
     });
   });

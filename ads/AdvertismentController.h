@@ -6,6 +6,7 @@
 #include "ads/AdType.h"
 #include "ads/IAdBehavior.h"
 #include "ads/IAskForConsent.h"
+#include "core/COPPA.h"
 #include "core/IContentService.h"
 #include "core/IDebugService.h"
 #include "di/Container.h"
@@ -71,6 +72,13 @@ class AdvertismentController : public engine::Behaviour, public di::IInitializab
   core::IContentService* _contentService = nullptr;
   IAdBehavior* _adBehavior = nullptr;  // optional: with none, only banners answer available
   IAskForConsent* _askForConsent = nullptr;
+  core::COPPA* _coppa = nullptr;  // optional: only the start gate reads it
+
+  /// The start gate waits for the age, then the consent answer. It belongs to a provider kind
+  /// this system does not have, so it is off.
+  static constexpr bool StartGateApplies = false;
+  void StartAfterAge();
+  engine::Connection gateConnection_;
 
   bool isInitialized_ = false;
   std::shared_ptr<AdvertismentController*> self_;  // posted work holds it weakly

@@ -1,5 +1,6 @@
 #include "app/PlexaInstaller.h"
 
+#include "ads/mediation/MediationInstaller.h"
 #include "di/Container.h"
 #include "plexa/MonetizationInstaller.h"
 #include "plexa/PlexaAnalyticsModulesSettings.h"
@@ -30,9 +31,9 @@ void PlexaInstaller::InstallPlexa(di::Container& c) {
 }
 
 void PlexaInstaller::InstallMediation(di::Container& c) {
-  // The mediation controller, factory, ad behaviour, manual loader and test screen come with
-  // the ad mediation.
+  ads::mediation::MediationInstaller::Install(c);
   c.Bind<plexa::PlexaLoadersFactory>().AsSingle();
+  // The mediation test screen comes with the debug panel's tools.
 }
 
 void PlexaInstaller::InstallCrosspromo(di::Container&, const engine::Template*) {

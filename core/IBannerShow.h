@@ -2,7 +2,7 @@
 
 namespace core {
 
-/// Starts the banner rotation; the main menu's first visit of a run calls it.
+/// Starts the banner rotation; the main menu asks it on its first pass.
 class IBannerShow {
  public:
   virtual ~IBannerShow() = default;

@@ -11,6 +11,7 @@ namespace app::autoplay {
 
 const std::vector<std::string>& FirstRunStrategy::Wanted() {
   static const std::vector<std::string> wanted = {
+      "AdCloseButton",        // a full-screen ad that has played: back to the game
       "AgeAcceptButton",      // once an age is typed
       "AgeInputButton7",      // a seven-year-old
       "ConsentNoButton",      // no personalised ads for a child

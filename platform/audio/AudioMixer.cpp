@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "audio/AudioSystem.h"
 #include "engine/Log.h"
@@ -95,7 +96,13 @@ std::shared_ptr<AudioMixer> AudioSystem::Mixer(const std::string& path) {
 float AudioListener::volume() { return AudioSystem::Get().listenerVolume; }
 
 void AudioListener::SetVolume(float volume) {
-  AudioSystem::Get().listenerVolume = std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f);
+  float& current = AudioSystem::Get().listenerVolume;
+  const float next = std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f);
+  if (next == current) return;
+  current = next;
+  char text[32];
+  std::snprintf(text, sizeof text, "listener %.2f", static_cast<double>(next));
+  Log::Trace("sound", text);
 }
 
 }  // namespace engine

@@ -328,6 +328,7 @@ void World::BuildProjectContainer(const std::function<void(di::Container&)>& ins
 // ---------------------------------------------------------------- application
 
 void World::SetPaused(bool paused) {
+  Log::Trace("app", paused ? "paused" : "resumed");
   EachBehaviour([&](Behaviour& b) {
     try {
       b.OnApplicationPause(paused);

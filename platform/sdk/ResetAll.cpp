@@ -4,6 +4,7 @@
 #include "sdk/LocalNotifications.h"
 #include "sdk/NativePopup.h"
 #include "sdk/StoreReview.h"
+#include "sdk/admob/MobileAds.h"
 
 namespace sdk {
 
@@ -13,6 +14,7 @@ void ResetAll() {
   StoreReview::Reset();
   LocalNotifications::Reset();
   DeviceLocale::Reset();
+  admob::MobileAds::Reset();
 }
 
 }  // namespace sdk

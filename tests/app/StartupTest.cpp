@@ -84,6 +84,10 @@ TEST_F(StartupTest, DebugBuildsAddTheOnScreenConsole) {
 #include "plexa/MonetizationController.h"
 #include "plexa/PlexaController.h"
 #include "services/AnalyticsSdkService.h"
+#include "ads/AdvertismentBannerController.h"
+#include "ads/AdvertismentSoundSwitcher.h"
+#include "ads/mediation/MediationController.h"
+#include "ads/mediation/MediationManualLoader.h"
 #include "services/AnalyticsUserProperties.h"
 #include "services/BaseEventsSender.h"
 #include "ui/SoundSavedSettings.h"
@@ -98,7 +102,9 @@ TEST_F(StartupTest, InitialiseStepsRunInTheOrderOfTheStartUpTable) {
       typeid(core::DebugService).name(),          typeid(core::AppTimeCounterService).name(),
       typeid(core::GraphicPlatformController).name(), typeid(core::FactoryGraphicPlatformOveride).name(),
       typeid(ui::SoundSavedSettings).name(),      typeid(ui::VoiceManager).name(),
-      typeid(ads::AdvertismentController).name(), typeid(plexa::MonetizationController).name(),
+      typeid(ads::AdvertismentController).name(), typeid(ads::AdvertismentBannerController).name(),
+      typeid(ads::AdvertismentSoundSwitcher).name(), typeid(ads::mediation::MediationController).name(),
+      typeid(ads::mediation::MediationManualLoader).name(), typeid(plexa::MonetizationController).name(),
       typeid(services::AnalyticsUserProperties).name(), typeid(services::AnalyticsSdkService).name(),
       typeid(services::BaseEventsSender).name(),  typeid(plexa::PlexaController).name(),
   };

@@ -1,0 +1,66 @@
+#include "ads/mediation/admob/AdMobAdapter.h"
+
+#include "ads/mediation/AdaptersData.h"
+#include "ads/mediation/MediationController.h"
+#include "ads/mediation/admob/AdMobBannerZone.h"
+#include "ads/mediation/admob/AdMobInterstitialZone.h"
+#include "ads/mediation/admob/AdMobRewardZone.h"
+#include "engine/GameObject.h"
+#include "sdk/admob/MobileAds.h"
+
+namespace ads::mediation::admob {
+namespace {
+
+template <class Zone>
+AdaptersData::ZoneMaker ZoneMaker() {
+  return [](di::Container& c, AbstractMediationNetworkAdapter& adapter, const plexa::MediationZoneData& record) {
+    auto zone = std::make_shared<Zone>(static_cast<AdMobAdapter&>(adapter), record);
+    zone->Inject(c);
+    return std::shared_ptr<IAdsZone>(zone);
+  };
+}
+
+}  // namespace
+
+AdMobAdapter::AdMobAdapter()
+    : _bannersSize{{sdk::admob::AdSize::Banner, {320, 50}}, {sdk::admob::AdSize::Leaderboard, {728, 90}}} {}
+
+void AdMobAdapter::Init() {
+  AbstractMediationNetworkAdapter::Init();
+  sdk::admob::MobileAds::SetiOSAppPauseOnBackground(true);
+  sdk::admob::MobileAds::Initialize([](sdk::admob::InitializationStatus) {});
+}
+
+std::vector<std::string>& AdMobAdapter::TestDevices() {
+  static std::vector<std::string> devices;
+  return devices;
+}
+
+sdk::admob::AdRequest AdMobAdapter::CreateAdRequest() const {
+  sdk::admob::AdRequest::Builder builder;
+  if (_mediationController && _mediationController->IsTestMode()) {
+    builder.AddTestDevice("SIMULATOR");
+    for (const auto& id : TestDevices()) builder.AddTestDevice(id);
+  }
+  return builder.Build();
+}
+
+sdk::admob::AdPosition AdMobAdapter::GetBannerPosition(ads::BannerPosition position) {
+  return position == ads::BannerPosition::Top ? sdk::admob::AdPosition::Top : sdk::admob::AdPosition::Bottom;
+}
+
+std::pair<int, int> AdMobAdapter::GetBannerSize(sdk::admob::AdSize size) const {
+  auto it = _bannersSize.find(size);
+  return it != _bannersSize.end() ? it->second : _bannersSize.at(sdk::admob::AdSize::Banner);
+}
+
+void AdMobAdapter::Register() {
+  const std::string ns = "PLEXA.Mediation.Adapters.AdMob.";
+  AdaptersData::RegisterAdapter(ns + "AdMobAdapter",
+                                [](engine::GameObject& go) -> AbstractMediationNetworkAdapter* { return go.AddComponent<AdMobAdapter>(); });
+  AdaptersData::RegisterZone(ns + "AdMobBannerZone", ZoneMaker<AdMobBannerZone>());
+  AdaptersData::RegisterZone(ns + "AdMobInterstitialZone", ZoneMaker<AdMobInterstitialZone>());
+  AdaptersData::RegisterZone(ns + "AdMobRewardZone", ZoneMaker<AdMobRewardZone>());
+}
+
+}  // namespace ads::mediation::admob
