@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "delivery/WindowScale.h"
 #include "di/Container.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "tween/Shortcuts.h"
+#include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 
 namespace delivery {
@@ -39,16 +41,14 @@ void PopupGameEnd::OnShow(Action callback) {
 }
 
 void PopupGameEnd::OnHide(Action callback) {
-  auto finish = [callback = std::move(callback), close = _popupCloseCallback] {
+  // Hidden beneath another popup, it stays: only its close runs the close action.
+  std::function<void()> close;
+  if (_popupManager && _popupManager->IsClosing(this)) close = _popupCloseCallback;
+  auto finish = [callback = std::move(callback), close = std::move(close)] {
     if (callback) callback();
     if (close) close();
   };
-  engine::GameObject* window = _window.get();
-  if (!window) {
-    finish();
-    return;
-  }
-  tween::Scale(window->transform(), 0.0f, _hideTime).SetEase(_hideEase).OnComplete(std::move(finish));
+  ScaleWindowOut(_window.get(), _hideTime, _hideEase, std::move(finish));
 }
 
 }  // namespace delivery

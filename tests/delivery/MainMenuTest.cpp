@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdvertismentBannerController.h"
 #include "audio/AudioSource.h"
 #include "content/CycleEndContent.h"
 #include "content/MainMenuScene.h"
@@ -32,7 +33,6 @@ class MainMenuTest : public DeliveryFixture {
   void BindMore(di::Container& c) override {
     c.Bind<core::IRateRequest>().FromInstance(&rate);
     c.Bind<core::IBigIconOffer>().FromInstance(&bigIcon);
-    c.Bind<core::IBannerShow>().FromInstance(&banner);
   }
   void SetUp() override {
     DeliveryFixture::SetUp();
@@ -57,7 +57,6 @@ class MainMenuTest : public DeliveryFixture {
 
   FakeRate rate;
   FakeBigIcon bigIcon;
-  FakeBanner banner;
 };
 
 struct ChainCase {
@@ -123,7 +122,7 @@ TEST_F(MainMenuTest, TheGreetingComesOnceOverTwoVisitsAndFewRunsAskNoIcon) {
   Load("MainMenu");
   Advance(1);
   EXPECT_EQ(Plays("v_cityWelcome"), 1u);
-  EXPECT_EQ(banner.shows, 1);
+  EXPECT_TRUE(Resolve<ads::AdvertismentBannerController>().RotationEnabled()) << "the banner started";
   EXPECT_TRUE(bigIcon.calls.empty()) << "fewer than 3 factory runs";
 }
 
@@ -234,6 +233,8 @@ TEST_F(EndGamePopupTest, CountsOnceAtOnceVoiceAtOneSecondContinueAtTwoAndAHalf) 
   Advance(0.6);
   Close();
   EXPECT_EQ(engine::PlayerPrefs::GetInt("BIG_CYCLE_COUNT", 0), 1);
+  EXPECT_EQ(closeActions, 0) << "hidden beneath another popup, it stays";
+  Advance(3);  // shown again: the window and the button grow back
   TapOn(content::kEndGameContinueName);
   Advance(0.6);
   EXPECT_EQ(closeActions, 1);

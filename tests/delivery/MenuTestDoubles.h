@@ -1,5 +1,5 @@
 #pragma once
-// What the menu reaches of the rating, the big cross-promotion icon and the banner, as test
+// What the menu reaches of the rating and the big cross-promotion icon, as test
 // doubles that keep what they were asked; and stand-ins for the popups other parts of the
 // app build.
 #include <functional>
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "content/PopupContent.h"
-#include "core/IBannerShow.h"
 #include "core/IBigIconOffer.h"
 #include "core/IRateRequest.h"
 #include "engine/Template.h"
@@ -25,12 +24,6 @@ class FakeBigIcon : public core::IBigIconOffer {
   void SetAvailable(bool available) override { calls.push_back(available ? "SetAvailable(true)" : "SetAvailable(false)"); }
   void TryToShow(std::function<void()>) override { calls.push_back("TryToShow"); }
   std::vector<std::string> calls;
-};
-
-class FakeBanner : public core::IBannerShow {
- public:
-  void Show() override { ++shows; }
-  int shows = 0;
 };
 
 /// A plain window under the paths of popups not built yet, so the chain's choice shows.
