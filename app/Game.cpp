@@ -26,6 +26,7 @@
 #include "sdk/AdNetworkKit.h"
 #include "sdk/DeviceLocale.h"
 #include "ui/PopupManager.h"
+#include "services/ParentalControlSettings.h"
 
 namespace app {
 namespace {
@@ -96,7 +97,11 @@ int RunGame(const Options& o) {
   if (o.debugBuild) sdk::LoadAdNetworkSettings(engine::Application::persistentDataPath() / "AdNetworks.json");
 
   content::RegisterContent(*world);
-  world->BuildProjectContainer([](di::Container& c) { InstallProject(c); });
+  const ParentalGate gate = o.parentalGate == "numeric" ? ParentalGate::Numeric
+                            : o.parentalGate == "math"  ? ParentalGate::Math
+                                                        : ParentalGate::None;
+  services::ParentalControlSettings::IsParentalControlForcedOn = gate != ParentalGate::None;
+  world->BuildProjectContainer([gate](di::Container& c) { InstallProject(c, gate); });
   world->LoadScene(o.scene.empty() ? std::string(content::kFirstScene) : o.scene);
   // The first scene places the app-wide back key; a run that skips it makes its own.
   if (!o.scene.empty() && o.scene != content::kFirstScene) core::AndroidBackButton::Instance();

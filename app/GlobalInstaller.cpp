@@ -4,6 +4,7 @@
 #include "ads/AdvertismentInstaller.h"
 #include "ads/WithOutConsent.h"
 #include "app/PlexaInstaller.h"
+#include "content/CrosspromoContent.h"
 #include "content/LoadscreenContent.h"
 #include "content/PopupContent.h"
 #include "core/AppTimeCounterService.h"
@@ -32,6 +33,10 @@
 #include "factory/StrewsConfigHolder.h"
 #include "services/AnalyticsInstaller.h"
 #include "services/AnalyticsSdkService.h"
+#include "services/MathParentalControl.h"
+#include "services/NumericParentalControl.h"
+#include "services/ParentalControlInstaller.h"
+#include "services/WithoutParentalControl.h"
 #include "ui/AndroidSystemDialogService.h"
 #include "ui/GoogleSheetsLocalizationController.h"
 #include "ui/InternetConnection.h"
@@ -98,6 +103,15 @@ void GlobalInstaller::InstallConfigs(di::Container& c) {
   c.Bind<factory::PatternsConfigHolder>().FromResource(factory::PatternsConfigHolder::ResourcePath).AsSingle();
 }
 
+void GlobalInstaller::InstallParentalControl(di::Container& c) {
+  // A real gate only when the run asks for one (which also forces the gated path on).
+  switch (_parentalGate) {
+    case ParentalGate::None: services::ParentalControlInstaller<services::WithoutParentalControl>::Install(c); break;
+    case ParentalGate::Numeric: services::ParentalControlInstaller<services::NumericParentalControl>::Install(c); break;
+    case ParentalGate::Math: services::ParentalControlInstaller<services::MathParentalControl>::Install(c); break;
+  }
+}
+
 void GlobalInstaller::InstallCommonBindings(di::Container& c) {
   InstallCommon(c);
   InstallLevelChanger(c);
@@ -107,7 +121,8 @@ void GlobalInstaller::InstallCommonBindings(di::Container& c) {
   core::ContentServiceInstaller::InstallBindings(c, core::ContentServiceInstaller::SelectedBuildType);
   InstallAdvertisment(c);
   InstallAnalytics(c);
-  // Push notifications, feedback, rating and parental control come with the app services.
+  // Push notifications, feedback and rating come with the app services.
+  InstallParentalControl(c);
   InstallConfigs(c);
   // The rate-request checker and the debug panel come with the app services too.
 }
@@ -119,8 +134,10 @@ void GlobalInstaller::InstallBindings(di::Container& c) {
     c.BindInterfacesAndSelfTo<core::DebugConsole>().FromNewComponentOnNewGameObject("DebugConsole").AsSingle().NonLazy();
 }
 
-void InstallProject(di::Container& c) {
+void InstallProject(di::Container& c, ParentalGate parentalGate) {
   GlobalInstaller root;
+  root._parentalGate = parentalGate;
+  root._nativeAdsView = engine::Templates::Find(content::kCrosspromoAdsViewPath);
   root._loadscreenPrefab = engine::Templates::Find(content::kLoadscreenPath);
   root._popupsCameraPrefab = engine::Templates::Find(content::kPopupsCameraPath);
   root.InstallBindings(c);

@@ -7,6 +7,9 @@ class Container;
 
 namespace app {
 
+/// Which parental control the root binds: the pass-through one, or a real gate.
+enum class ParentalGate { None, Numeric, Math };
+
 /// The project-wide installer: binds every app-wide service, in the order of the start-up
 /// table, before the first scene's objects start. It lives in app/ because it binds the
 /// services of every layer.
@@ -15,7 +18,8 @@ class GlobalInstaller {
   /// Template fields of the project-wide context.
   const engine::Template* _popupsCameraPrefab = nullptr;
   const engine::Template* _loadscreenPrefab = nullptr;  // may be empty: no load screen then
-  const engine::Template* _nativeAdsView = nullptr;     // the cross-promotion ad view (not built yet)
+  const engine::Template* _nativeAdsView = nullptr;     // the cross-promotion ad view
+  ParentalGate _parentalGate = ParentalGate::None;
 
   void InstallBindings(di::Container& container);
 
@@ -28,6 +32,7 @@ class GlobalInstaller {
   void InstallAdvertisment(di::Container& container);
   void InstallAnalytics(di::Container& container);
   void InstallConfigs(di::Container& container);
+  void InstallParentalControl(di::Container& container);
 };
 
 /// Steps 1 to 13 of the common bindings: dialogs, logging, engine settings, the small singles,
@@ -38,6 +43,6 @@ class CommonSubmoduleInstaller {
 };
 
 /// The project installer the app runs: the global installer with the content's templates.
-void InstallProject(di::Container& container);
+void InstallProject(di::Container& container, ParentalGate parentalGate = ParentalGate::None);
 
 }  // namespace app

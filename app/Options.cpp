@@ -48,7 +48,8 @@ std::string UsageText() {
   return "usage: candy-factory [--frames N | --seconds S] [--seed N] [--data-dir DIR] [--resources DIR]\n"
          "                     [--debug-build] [--platform android|ios|editor] [--language CODE]\n"
          "                     [--realtime] [--trace] [--autoplay] [--plexa-url URL] [--scene NAME]\n"
-         "                     [--build-type freemium|premium|adsonly]\n";
+         "                     [--build-type freemium|premium|adsonly]\n"
+         "                     [--parental-gate none|numeric|math] [--autoplay-gate pass|fail]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -144,6 +145,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.buildType = v;
+    } else if (a == "--parental-gate") {
+      if (!value(v)) return std::nullopt;
+      if (v != "none" && v != "numeric" && v != "math") {
+        error = "--parental-gate is none, numeric or math, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.parentalGate = v;
+    } else if (a == "--autoplay-gate") {
+      if (!value(v)) return std::nullopt;
+      if (v != "pass" && v != "fail") {
+        error = "--autoplay-gate is pass or fail, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.autoplayGate = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {

@@ -21,6 +21,8 @@ struct Options {
   bool trace = false;
   bool autoplay = false;
   std::string plexaUrl;  // empty: no services server is known
+  std::string parentalGate = "none";  // none, numeric or math
+  std::string autoplayGate = "fail";  // how the autoplayer answers a gate: pass or fail
   bool help = false;
   /// The scene opened after the composition root; empty: the first-run scene.
   std::string scene;

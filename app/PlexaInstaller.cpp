@@ -3,6 +3,16 @@
 #include "ads/mediation/MediationInstaller.h"
 #include "di/Container.h"
 #include "plexa/MonetizationInstaller.h"
+#include "plexa/crosspromo/AdvertismentBannerPauseLock.h"
+#include "plexa/crosspromo/BigIconController.h"
+#include "plexa/crosspromo/CrosspromoAdsViewController.h"
+#include "plexa/crosspromo/CrosspromoController.h"
+#include "plexa/crosspromo/CrosspromoLoadManager.h"
+#include "plexa/crosspromo/CrosspromoLoadersFactory.h"
+#include "plexa/crosspromo/PlexaParentalControl.h"
+#include "services/IParentalControlShowMode.h"
+#include "services/ParentalControlShowMode.h"
+#include "ui/BackButtonController.h"
 #include "plexa/PlexaAnalyticsModulesSettings.h"
 #include "plexa/PlexaController.h"
 #include "plexa/PlexaDataHolder.h"
@@ -36,9 +46,25 @@ void PlexaInstaller::InstallMediation(di::Container& c) {
   // The mediation test screen comes with the debug panel's tools.
 }
 
-void PlexaInstaller::InstallCrosspromo(di::Container&, const engine::Template*) {
-  // The cross-promotion controller, load manager, ad views, big icon and its parental control
-  // come with the cross-promotion.
+void PlexaInstaller::InstallCrosspromo(di::Container& c, const engine::Template* nativeAdsView) {
+  c.BindInterfacesAndSelfTo<plexa::CrosspromoController>().FromNewComponentOnNewGameObject("CrosspromoController").AsSingle();
+  c.Bind<plexa::CrosspromoLoadersFactory>().AsSingle();
+  c.BindInterfacesAndSelfTo<plexa::CrosspromoLoadManager>()
+      .FromNewComponentOnNewGameObject("CrosspromoLoadManager")
+      .AsSingle();
+  if (nativeAdsView) {
+    c.Bind<plexa::CrosspromoAdsViewController>().FromComponentInNewPrefab(*nativeAdsView).AsSingle();
+    c.Bind<core::IBackButtonListiner>()
+        .WithId(ui::BackButtonController::CrosspromoAdViewId)
+        .FromResolve<plexa::CrosspromoAdsViewController>()
+        .AsSingle();
+    c.Bind<plexa::BigIconController>().AsSingle();
+    c.Bind<plexa::IBannerPauseLock>().To<plexa::AdvertismentBannerPauseLock>().AsSingle();
+  }
+  c.Bind<services::IParentalControlShowMode>()
+      .To<plexa::PlexaParentalControl>()
+      .WithId(services::ParentalControlShowMode::Plexa)
+      .AsSingle();
 }
 
 void PlexaInstaller::InstallAmt(di::Container&) {

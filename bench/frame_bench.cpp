@@ -1,7 +1,12 @@
 // One frame of a busy scene, in the shape the game's scenes take at their heaviest.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/World.h"
@@ -11,6 +16,22 @@
 #include "physics/Input.h"
 #include "physics/Physics.h"
 #include "tween/Tween.h"
+
+// Every allocation of the program is counted, so a frame shows what it allocates.
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -42,9 +63,12 @@ class Prober : public engine::Behaviour {
       auto hit = engine::Physics::Raycast({static_cast<float>(i) - 5.f, 0.5f, -10.f}, {0, 0, 1}, 100.f);
       benchmark::DoNotOptimize(hit);
     }
-    auto sweep = engine::Physics::SphereCastAll({-10, 0, 0}, 0.5f, {1, 0, 0}, 20.f);
-    benchmark::DoNotOptimize(sweep);
+    engine::Physics::SphereCastAll(sweep_, {-10, 0, 0}, 0.5f, {1, 0, 0}, 20.f);
+    benchmark::DoNotOptimize(sweep_);
   }
+
+ private:
+  std::vector<engine::RaycastHit> sweep_;  // kept, as a per-frame query's caller would
 };
 
 void BusyFrame(benchmark::State& state) {
@@ -61,9 +85,13 @@ void BusyFrame(benchmark::State& state) {
     auto* go = engine::GameObject::Create("tweened");
     tween::LocalMove(go->transform(), {5, 5, 0}, 1.0f).SetLoops(-1, tween::LoopType::Yoyo);
   }
-  for (int i = 0; i < 200; ++i) {
+  // Rows of 20 colliders around y 0; more colliders make more rows, the queries stay the same.
+  const int colliders = static_cast<int>(state.range(0));
+  const int rows = colliders / 20;
+  for (int i = 0; i < colliders; ++i) {
     auto* go = engine::GameObject::Create("collider");
-    go->transform().SetLocalPosition({static_cast<float>(i % 20) - 10.f, static_cast<float>(i / 20) - 5.f, 0});
+    go->transform().SetLocalPosition(
+        {static_cast<float>(i % 20) - 10.f, static_cast<float>(i / 20 - rows / 2), 0});
     go->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
   }
   for (int i = 0; i < 20; ++i) {
@@ -78,14 +106,32 @@ void BusyFrame(benchmark::State& state) {
   auto& input = engine::Input::system();
   const engine::Vector2 touchAt{static_cast<float>(engine::Screen::width()) / 2, 40.f};
   bool down = false;
+  // Warm up: the first frames grow the engine's buffers to their steady size.
+  for (int i = 0; i < 20; ++i) {
+    input.PushTouch(0, down ? engine::TouchPhase::Ended : engine::TouchPhase::Began, touchAt);
+    down = !down;
+    world.Step();
+  }
+  const uint64_t allocationsBefore = g_allocations.load();
   for (auto _ : state) {
     input.PushTouch(0, down ? engine::TouchPhase::Ended : engine::TouchPhase::Began, touchAt);
     down = !down;
     world.Step();
   }
-  state.SetLabel("one frame: 2000 behaviours, 500 routines, 500 tweens, 200 colliders, 20 items");
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_allocations.load() - allocationsBefore) /
+                                                      static_cast<double>(state.iterations()));
+  state.SetLabel("one frame: 2000 behaviours, 500 routines, 500 tweens, " + std::to_string(colliders) +
+                 " colliders, 20 items" + (engine::Physics::usingBroadphase() ? "" : ", every collider tested"));
 }
-BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BusyFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same frames with the queries testing every collider, for comparison.
+void BusyFrameWithoutBroadphase(benchmark::State& state) {
+  engine::Physics::UseBroadphase(false);
+  BusyFrame(state);
+  engine::Physics::UseBroadphase(true);
+}
+BENCHMARK(BusyFrameWithoutBroadphase)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

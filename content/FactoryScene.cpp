@@ -1,3 +1,4 @@
+#include "content/CrosspromoContent.h"
 #include "content/FactoryScene.h"
 
 #include <optional>
@@ -32,6 +33,7 @@
 #include "media/Animator.h"
 #include "kit/UIItem.h"
 #include "physics/Camera.h"
+#include "plexa/crosspromo/SmallIconButton.h"
 #include "physics/Collider.h"
 #include "ui/BackButtonInstallerFixed.h"
 #include "ui/CommonPopupInstaller.h"
@@ -251,6 +253,9 @@ void BuildFactoryScene(engine::SceneBuilder& builder) {
   GameObject* controllerObject = Make(kFactoryControllerName);
   auto* controller = controllerObject->AddComponent<factory::FactoryGameConroller>();
   controller->_mainCamera = &camera->gameObject();
+  GameObject* smallIcon = MakeSmallIconButton(gui);
+  smallIcon->transform().SetLocalPosition({-3.5f, 3.5f, -5});
+  controller->_smallIconButton = smallIcon->GetComponent<plexa::SmallIconButton>();
   AddFirstFactoryPhases(*controller);
 
   builder.AddInstaller([installer = engine::Ref<factory::FactoryInstaller>(installer)](di::Container& c) {

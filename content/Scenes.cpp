@@ -1,3 +1,4 @@
+#include "content/CrosspromoContent.h"
 #include "content/Scenes.h"
 
 #include "content/CityScene.h"
@@ -21,6 +22,7 @@ namespace content {
 void RegisterContent(engine::World& world) {
   RegisterLoadscreenContent();
   RegisterPopupContent();
+  RegisterCrosspromoContent();
   RegisterSoundContent();
   RegisterTutorialContent();
   RegisterFactoryTemplates();

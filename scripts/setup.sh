@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev zlib1g-dev libssl-dev
-          libfribidi-dev libicu-dev nginx-light)
+          libfribidi-dev libicu-dev nginx-light libpng-dev libjpeg62-turbo-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

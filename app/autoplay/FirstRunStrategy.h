@@ -13,7 +13,8 @@ class GameObject;
 
 namespace app::autoplay {
 
-/// The first-run windows: an age on the keypad, consent as the window offers, the terms accepted.
+/// The first-run windows (an age on the keypad, consent as the window offers, the terms accepted)
+/// and the close of a full-screen ad that has played.
 class FirstRunStrategy : public AutoplayStrategy {
  public:
   /// The buttons it taps, most wanted first. The age it types is the digit key's number.

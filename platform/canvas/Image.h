@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Sprite.h"
 
 namespace canvas {
 
@@ -12,6 +13,8 @@ class Image : public engine::Behaviour {
   engine::Color color = engine::Color::white();
   /// Name of the sprite drawn; empty draws the plain colour.
   std::string sprite;
+  /// A sprite made at run time from a texture; drawn in place of the named one when set.
+  std::shared_ptr<const engine::Sprite> runtimeSprite;
   /// Takes touches (and so blocks what lies under it).
   bool raycastTarget = true;
 

@@ -16,6 +16,11 @@ void MainThread::Post(std::function<void()> action) {
 }
 
 void MainThread::Drain() {
+  {
+    // Most frames bring nothing; an empty batch would still allocate.
+    std::lock_guard lock(g_mutex);
+    if (g_queue.empty()) return;
+  }
   std::deque<std::function<void()>> batch;
   {
     std::lock_guard lock(g_mutex);

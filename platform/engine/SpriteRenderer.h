@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ class SpriteRenderer : public Behaviour {
  public:
   /// Name of the image drawn; empty draws nothing.
   std::string sprite;
+  /// A sprite made at run time from a texture; drawn in place of the named one when set.
+  std::shared_ptr<const Sprite> runtimeSprite;
   Color color = Color::white();
   int sortingOrder = 0;
   /// The drawn size in world units, for images drawn stretched or tiled to a size.

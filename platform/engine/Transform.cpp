@@ -26,8 +26,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vector3 world) {
-  ++changes_;
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -70,6 +70,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
   }
+  if (watched_ && parent_) parent_->Watch();
+  Changed();
   if (world) world->OnActiveChanged(*owner_, wasActive);
 }
 

@@ -17,11 +17,11 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; ++changes_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; Changed(); }
   Vector3 localEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; ++changes_; }
+  void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; Changed(); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; ++changes_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; Changed(); }
 
   Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
   Quaternion rotation() const;
@@ -54,15 +54,33 @@ class Transform {
   static uint64_t changes() { return changes_; }
   static void NoteChange() { ++changes_; }
 
+  /// A module that keeps world-space data for some objects (the physics broadphase) watches
+  /// their transforms: a change of a watched transform's position, rotation, scale or parent
+  /// is reported to the listener, which looks at the watched part of the subtree.
+  using WatchListener = void (*)(Transform&);
+  static void SetWatchListener(WatchListener fn) { watchListener_ = fn; }
+  /// Watches this transform and every parent up the chain (they stay watched).
+  void Watch() {
+    for (Transform* t = this; t && !t->watched_; t = t->parent_) t->watched_ = true;
+  }
+  bool watched() const { return watched_; }
+
  private:
   friend class World;
+  void Changed() {
+    ++changes_;
+    if (watched_ && watchListener_) watchListener_(*this);
+  }
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_{1, 1, 1};
+  bool watched_ = false;  // so is every parent: moves here reach the listener
   inline static uint64_t changes_ = 0;
+  inline static WatchListener watchListener_ = nullptr;
 };
 
 }  // namespace engine

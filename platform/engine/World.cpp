@@ -103,21 +103,30 @@ void World::EachBehaviour(const std::function<void(Behaviour&)>& fn, bool starte
   }
 }
 
-void World::RunFrameHook(uint8_t bit, const char* hook, void (Behaviour::*fn)()) {
-  // One try region for the whole pass: a throwing hook is logged and the pass goes on after it.
-  const size_t n = behaviours_.size();
+template <class Call>
+void World::RunFrameHook(std::vector<Behaviour*>& list, uint8_t bit, const char* hook, Call call) {
+  // The list holds, in creation order, the behaviours that may still have this hook; those
+  // whose empty default ran (it clears the bit) or that died leave it after the pass. One try
+  // region for the whole pass: a throwing hook is logged and the pass goes on after it.
+  ++hookDepth_;
+  const size_t n = list.size();
   size_t i = 0;
+  bool drop = false;
   while (i < n) {
     try {
       for (; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if ((b->hooks_ & bit) && b->started_ && b->enabledCalled_ && !b->dead_) (b->*fn)();
+        Behaviour* b = list[i];
+        if ((b->hooks_ & bit) && b->started_ && b->enabledCalled_ && !b->dead_) call(*b);
+        drop = drop || b->dead_ || !(b->hooks_ & bit);
       }
     } catch (const std::exception& e) {
-      Log::Error(std::string(hook) + " of \"" + behaviours_[i]->name() + "\" failed: " + e.what());
+      Log::Error(std::string(hook) + " of \"" + list[i]->name() + "\" failed: " + e.what());
       ++i;
     }
   }
+  // Only the outermost pass edits the list (a hook may run a frame of its own).
+  if (--hookDepth_ == 0 && drop)
+    std::erase_if(list, [bit](Behaviour* b) { return b->dead_ || !(b->hooks_ & bit); });
 }
 
 // ---------------------------------------------------------------- frame
@@ -151,7 +160,7 @@ void World::Step(double dt) {
   t.fixedAccumulator += t.deltaTime;
   int steps = 0;
   while (t.fixedAccumulator >= t.fixedDeltaTime - 1e-9 && steps < kMaxFixedStepsPerFrame) {
-    RunFrameHook(Behaviour::kFixedUpdate, "FixedUpdate", &Behaviour::FixedUpdate);
+    RunFrameHook(fixedUpdates_, Behaviour::kFixedUpdate, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
     RunHooks(FramePhase::FixedStep);
     t.fixedAccumulator -= t.fixedDeltaTime;
     ++steps;
@@ -162,7 +171,7 @@ void World::Step(double dt) {
   RunHooks(FramePhase::Input);
 
   phase_ = FramePhase::Update;
-  RunFrameHook(Behaviour::kUpdate, "Update", &Behaviour::Update);
+  RunFrameHook(updates_, Behaviour::kUpdate, "Update", [](Behaviour& b) { b.Update(); });
   project_->Tick();
   if (sceneContainer_) sceneContainer_->Tick();
   RunHooks(FramePhase::Update);
@@ -176,12 +185,12 @@ void World::Step(double dt) {
   RunHooks(FramePhase::Tweens);
 
   phase_ = FramePhase::LateUpdate;
-  RunFrameHook(Behaviour::kLateUpdate, "LateUpdate", &Behaviour::LateUpdate);
+  RunFrameHook(lateUpdates_, Behaviour::kLateUpdate, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
   RunHooks(FramePhase::LateUpdate);
 
   phase_ = FramePhase::Gui;
   RunHooks(FramePhase::Gui);
-  RunFrameHook(Behaviour::kOnGUI, "OnGUI", &Behaviour::OnGUI);
+  RunFrameHook(guis_, Behaviour::kOnGUI, "OnGUI", [](Behaviour& b) { b.OnGUI(); });
   eofStepping_ = true;
   StepRoutines(true);
   eofStepping_ = false;
@@ -214,17 +223,20 @@ bool World::AdvanceUntil(const std::function<bool()>& pred, double maxSeconds) {
 }
 
 void World::RunStarts() {
+  // Only behaviours not yet started are looked at, in creation order; those started during
+  // the pass (or made by a start hook, appended) are seen by the next round.
   bool any = true;
   while (any) {
     any = false;
-    const size_t n = behaviours_.size();
+    const size_t n = unstarted_.size();
     for (size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
+      Behaviour* b = unstarted_[i];
       if (!b->alive() || b->started_ || !b->enabledCalled_) continue;
       b->started_ = true;
       any = true;
       CallHook(*b, "Start", &Behaviour::Start);
     }
+    std::erase_if(unstarted_, [](Behaviour* b) { return b->started_ || !b->alive(); });
   }
 }
 
@@ -492,6 +504,8 @@ void World::OnComponentAdded(Component& c) {
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b) return;
   behaviours_.push_back(b);
+  unstarted_.push_back(b);
+  for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_}) list->push_back(b);
   GameObject& go = c.gameObject();
   if (go.activeInHierarchy() && !IsPending(go)) AwakeAndEnableOne(*b);
 }
@@ -604,7 +618,9 @@ void World::Flush() {
 
 void World::Reap() {
   if (graveyard_.empty() && componentGraveyard_.empty()) return;
-  std::erase_if(behaviours_, [](Behaviour* b) { return !b->alive(); });
+  auto dead = [](Behaviour* b) { return !b->alive(); };
+  for (auto* list : {&behaviours_, &unstarted_, &fixedUpdates_, &updates_, &lateUpdates_, &guis_})
+    std::erase_if(*list, dead);
   std::erase_if(creationOrder_, [](GameObject* g) { return !g->alive(); });
   std::erase_if(batch_, [](GameObject* g) { return !g->alive(); });
   std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });

@@ -120,6 +120,12 @@ class World {
     moduleOrder_.push_back(std::type_index(typeid(T)));
     return ref;
   }
+  /// The module when it has been made, else null.
+  template <class T>
+  T* FindModule() const {
+    auto it = modules_.find(std::type_index(typeid(T)));
+    return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
   /// Work run at that phase every frame, after the engine's own part of it; at `Gui` before the
   /// behaviours' OnGUI calls, so an immediate-mode pass can open first.
   void AddPhaseHook(FramePhase phase, std::function<void()> hook);
@@ -186,7 +192,8 @@ class World {
   void TearDown();
   void Reap();
   void CallHook(Behaviour& b, const char* hook, void (Behaviour::*fn)());
-  void RunFrameHook(uint8_t bit, const char* hook, void (Behaviour::*fn)());
+  template <class Call>
+  void RunFrameHook(std::vector<Behaviour*>& list, uint8_t bit, const char* hook, Call call);
   void AwakeAndEnableOne(Behaviour& b);
   bool IsPending(const GameObject& go) const;
 
@@ -201,6 +208,10 @@ class World {
   std::unordered_map<uint64_t, std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> creationOrder_;  // live objects in creation order (compacted at flush)
   std::vector<Behaviour*> behaviours_;      // in creation order (compacted at flush)
+  std::vector<Behaviour*> unstarted_;       // not yet started, in creation order
+  // Per frame hook, in creation order: the behaviours that may override it.
+  std::vector<Behaviour*> fixedUpdates_, updates_, lateUpdates_, guis_;
+  int hookDepth_ = 0;
   std::vector<std::pair<std::shared_ptr<Lifeline>, Object*>> destroyQueue_;
   std::vector<GameObject*> persistentRoots_;
   int batchDepth_ = 0;

@@ -21,7 +21,17 @@ UIInputSystem::UIInputSystem(engine::World& world) {
 }
 
 UIInputSystem::Hit UIInputSystem::HitTest(Vector2 screen) const {
-  auto cams = Camera::allCameras();
+  // A hit test from inside another would clobber the shared list: it takes its own.
+  std::vector<Camera*> own;
+  const bool nested = hitTesting_;
+  auto& cams = nested ? own : cameras_;
+  Camera::allCameras(cams);
+  hitTesting_ = true;
+  struct Restore {
+    bool& flag;
+    bool to;
+    ~Restore() { flag = to; }
+  } restore{hitTesting_, nested};
   for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
     Camera* cam = *it;
     if (!cam->pixelRect().Contains(screen)) continue;
@@ -69,7 +79,9 @@ void UIInputSystem::Process() {
     return true;
   });
 
-  const auto touches = engine::Input::system().touches();  // handlers may push more
+  // A copy: handlers may push more. Kept between frames.
+  auto& touches = touches_;
+  touches.assign(engine::Input::system().touches().begin(), engine::Input::system().touches().end());
   auto find = [this](int finger) -> std::ptrdiff_t {
     for (size_t i = 0; i < presses_.size(); ++i)
       if (presses_[i].finger == finger) return static_cast<std::ptrdiff_t>(i);

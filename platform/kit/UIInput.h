@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "physics/Camera.h"
+#include "physics/Input.h"
 
 namespace kit {
 
@@ -50,6 +51,10 @@ class UIInputSystem : public engine::WorldModule {
 
   bool enabled_ = true;
   std::vector<Press> presses_;
+  // Scratch of each frame's pass, kept so a steady frame allocates nothing.
+  std::vector<engine::Touch> touches_;
+  mutable std::vector<engine::Camera*> cameras_;
+  mutable bool hitTesting_ = false;
 };
 
 /// The global input switch and hit test of the current world's toolkit input.

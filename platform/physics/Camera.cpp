@@ -83,15 +83,20 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
+  allCameras(out);
+  return out;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
+  out.clear();
   World* w = World::CurrentOrNull();
-  if (!w) return out;
+  if (!w) return;
   for (Camera* c : Registry())
     if (c->world_ == w && c->alive() && c->isActiveAndEnabled()) out.push_back(c);
   std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
     if (a->depth != b->depth) return a->depth < b->depth;
     return a->GetInstanceID() < b->GetInstanceID();
   });
-  return out;
 }
 
 Camera* Camera::main() {

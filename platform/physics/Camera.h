@@ -50,6 +50,8 @@ class Camera : public Behaviour {
   static Camera* main();
   /// Enabled cameras on active objects of the current world, by depth (ties in creation order).
   static std::vector<Camera*> allCameras();
+  /// The same into a caller's buffer (cleared first).
+  static void allCameras(std::vector<Camera*>& out);
 
  private:
   World* world_ = nullptr;

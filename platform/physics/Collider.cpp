@@ -17,6 +17,11 @@ std::vector<Collider*>& Registry() {
   return list;
 }
 
+std::vector<Rigidbody*>& Bodies() {
+  static std::vector<Rigidbody*> list;
+  return list;
+}
+
 // Rotation-and-scale part of a transform chain, exact like Transform::TransformPoint.
 struct Mat3 {
   float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -54,7 +59,11 @@ Collider::Collider() : world_(World::CurrentOrNull()) {
   index_ = reg.size();
   reg.push_back(this);
   // Contacts need the world's physics pass to exist once any collider does.
-  if (world_) world_->Module<PhysicsSystem>();
+  if (world_) {
+    broadphase_ = world_->Module<PhysicsSystem>().broadphase();
+    broadphaseRaw_ = broadphase_.lock().get();
+    proxy_ = broadphaseRaw_->Add(this);
+  }
 }
 
 Collider::~Collider() {
@@ -64,7 +73,29 @@ Collider::~Collider() {
     reg[index_]->index_ = index_;
     reg.pop_back();
   }
+  if (proxy_ >= 0 && !broadphase_.expired()) broadphaseRaw_->Remove(proxy_);
 }
+
+void Collider::NoteMoved() {
+  if (proxy_ >= 0 && !broadphase_.expired()) broadphaseRaw_->Queue(proxy_);
+}
+
+Rigidbody::Rigidbody() : world_(World::CurrentOrNull()) {
+  auto& reg = Bodies();
+  index_ = reg.size();
+  reg.push_back(this);
+}
+
+Rigidbody::~Rigidbody() {
+  auto& reg = Bodies();
+  if (index_ < reg.size() && reg[index_] == this) {
+    reg[index_] = reg.back();
+    reg[index_]->index_ = index_;
+    reg.pop_back();
+  }
+}
+
+const std::vector<Rigidbody*>& Rigidbody::registry() { return Bodies(); }
 
 const std::vector<Collider*>& Collider::registry() { return Registry(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 class World;
 class Rigidbody;
+class Broadphase;
 
 /// An axis-aligned box in world units.
 struct Bounds {
@@ -66,10 +68,15 @@ class Collider : public Behaviour {
 
   /// Every collider made and not yet freed (all worlds; callers filter).
   static const std::vector<Collider*>& registry();
+  /// The shape may have moved: its world's broadphase refits it before the next query.
+  void NoteMoved();
 
  protected:
   Collider();
-  void MarkShapeDirty() { dirty_ = true; }
+  void MarkShapeDirty() {
+    dirty_ = true;
+    NoteMoved();
+  }
   /// Fills the prism (frame coordinates) or the sphere (centre in frame coordinates) for this scale.
   virtual void BuildShape(Vector3 scale, Shape& out) const = 0;
 
@@ -87,6 +94,9 @@ class Collider : public Behaviour {
 
   World* world_ = nullptr;
   size_t index_ = 0;
+  std::weak_ptr<Broadphase> broadphase_;  // the world's; gone with its physics pass
+  Broadphase* broadphaseRaw_ = nullptr;
+  int proxy_ = -1;
   mutable bool dirty_ = true;
   mutable uint64_t checkedAt_ = ~uint64_t{0};  // transform change count when the chain was last checked
   mutable bool checkedActive_ = false;
@@ -148,6 +158,17 @@ class MeshCollider : public Collider {
 
 /// Marks an object as moved by its transform (no simulation). Non-trigger colliders report
 /// collision contacts only when one side has a rigidbody on its object or a parent.
-class Rigidbody : public Component {};
+class Rigidbody : public Component {
+ public:
+  Rigidbody();
+  ~Rigidbody() override;
+  World* world() const { return world_; }
+  /// Every rigidbody made and not yet freed (all worlds; callers filter).
+  static const std::vector<Rigidbody*>& registry();
+
+ private:
+  World* world_ = nullptr;
+  size_t index_ = 0;
+};
 
 }  // namespace engine

@@ -131,12 +131,15 @@ void InputSystem::BeginFrame() {
   for (auto& m : mouse_) m.down = m.up = false;
   text_.clear();
 
-  std::vector<Pending> waiting;
-  std::vector<int> touchChanged;
+  auto& waiting = waiting_;
+  auto& touchChanged = touchChanged_;
+  waiting.clear();
+  touchChanged.clear();
   std::array<bool, static_cast<size_t>(KeyCode::Count)> keyChanged{};
   std::array<bool, kMouseButtons> mouseChanged{};
   // Once one event of a channel waits, the later ones of that channel wait behind it.
-  std::vector<std::pair<int, int>> blocked;
+  auto& blocked = blocked_;
+  blocked.clear();
   auto isBlocked = [&](int kind, int id) {
     return std::find(blocked.begin(), blocked.end(), std::pair{kind, id}) != blocked.end();
   };
@@ -173,7 +176,8 @@ void InputSystem::BeginFrame() {
       waiting.push_back(std::move(e));
     }
   }
-  queue_ = std::move(waiting);
+  queue_.swap(waiting);
+  waiting.clear();
 
   // The first finger down stands in for mouse button 0.
   if (mouseFinger_ >= 0) {

@@ -87,6 +87,10 @@ class InputSystem : public WorldModule {
   static bool ApplyButton(Button& b, bool down, bool& changed);
 
   std::vector<Pending> queue_;
+  // Scratch of the frame's input step, kept so a steady frame allocates nothing.
+  std::vector<Pending> waiting_;
+  std::vector<int> touchChanged_;
+  std::vector<std::pair<int, int>> blocked_;
   std::vector<Touch> touches_;
   std::array<Button, static_cast<size_t>(KeyCode::Count)> keys_{};
   std::array<Button, kMouseButtons> mouse_{};

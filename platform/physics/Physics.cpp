@@ -33,16 +33,47 @@ bool RayHitsBox(Vector3 lo, Vector3 hi, float grow, Vector3 o, Vector3 d, float 
   return true;
 }
 
+bool g_useBroadphase = true;
+
+// Room the nearest-hit search leaves a shape whose box entry lies just past the best hit, so
+// which collider wins never depends on the order they are met in.
+constexpr float kNearSlack = 1e-3f;
+
+// The collider's shape when the query may find it: in the world, trigger and layer as asked.
+const Collider::Shape* Candidate(const Collider& c, const World* w, uint32_t mask, QueryTriggers triggers) {
+  if (c.world() != w || (triggers == QueryTriggers::Ignore && c.isTrigger)) return nullptr;
+  if (!(mask & Physics::LayerBit(c.gameObject().layer))) return nullptr;
+  const Collider::Shape* s = c.liveShape(w);
+  return s && !s->empty ? s : nullptr;
+}
+
+// The world's broadphase brought up to date, or null when every collider is to be tested.
+Broadphase* Synced(World& w) {
+  if (!g_useBroadphase) return nullptr;
+  auto* ps = w.FindModule<PhysicsSystem>();
+  if (!ps) return nullptr;  // no collider was ever made here
+  Broadphase* bp = ps->broadphase().get();
+  bp->Sync();
+  return bp;
+}
+
+// Visits the colliders a ray (grown by `grow`) may meet: fn(collider) returns the limit to go on with.
 template <class F>
-void ForEachCandidate(uint32_t mask, QueryTriggers triggers, F&& fn) {
-  World* w = World::CurrentOrNull();
-  if (!w) return;
-  for (Collider* c : Collider::registry()) {
-    if (c->world() != w || (triggers == QueryTriggers::Ignore && c->isTrigger)) continue;
-    if (!(mask & Physics::LayerBit(c->gameObject().layer))) continue;
-    const Collider::Shape* s = c->liveShape(w);
-    if (s && !s->empty) fn(*c, *s);
+void ForEachOnRay(World& w, Vector3 o, Vector3 d, float grow, float limit, F&& fn) {
+  if (Broadphase* bp = Synced(w)) {
+    bp->QueryRay(o, d, grow, limit, fn);
+    return;
   }
+  for (Collider* c : Collider::registry()) fn(*c);
+}
+
+template <class F>
+void ForEachInBox(World& w, Vector3 min, Vector3 max, F&& fn) {
+  if (Broadphase* bp = Synced(w)) {
+    bp->QueryBox(min, max, fn);
+    return;
+  }
+  for (Collider* c : Collider::registry()) fn(*c);
 }
 
 float RayShape(const Collider::Shape& s, Vector3 o, Vector3 d) {
@@ -138,14 +169,20 @@ bool BoxesTouch(const Collider::Shape& a, const Collider::Shape& b) {
 std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
                                            QueryTriggers triggers) {
   std::optional<RaycastHit> best;
-  if (!ValidDirection(direction, maxDistance)) return best;
-  ForEachCandidate(layerMask, triggers, [&](Collider& c, const Collider::Shape& s) {
-    float limit = best ? best->distance : maxDistance;
-    if (!RayHitsBox(s.min, s.max, 0, origin, direction, limit)) return;
-    float t = RayShape(s, origin, direction);
-    if (t == geom::kNoHit || t > limit) return;
-    if (best && t == best->distance && c.GetInstanceID() > best->collider->GetInstanceID()) return;
-    best = RaycastHit{&c, origin + direction * t, t};
+  World* w = World::CurrentOrNull();
+  if (!w || !ValidDirection(direction, maxDistance)) return best;
+  ForEachOnRay(*w, origin, direction, 0, maxDistance, [&](Collider& c) {
+    const Collider::Shape* s = Candidate(c, w, layerMask, triggers);
+    // The box test proper, then a cheaper way out for shapes that can't come before the best.
+    if (s && RayHitsBox(s->min, s->max, 0, origin, direction, maxDistance) &&
+        (!best || RayHitsBox(s->min, s->max, kNearSlack, origin, direction, best->distance))) {
+      float t = RayShape(*s, origin, direction);
+      if (t != geom::kNoHit && t <= maxDistance &&
+          (!best || t < best->distance ||
+           (t == best->distance && c.GetInstanceID() < best->collider->GetInstanceID())))
+        best = RaycastHit{&c, origin + direction * t, t};
+    }
+    return best ? best->distance : maxDistance;
   });
   return best;
 }
@@ -153,33 +190,54 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                             uint32_t layerMask, QueryTriggers triggers) {
   std::vector<RaycastHit> hits;
-  if (!ValidDirection(direction, maxDistance)) return hits;
-  ForEachCandidate(layerMask, triggers, [&](Collider& c, const Collider::Shape& s) {
-    if (!RayHitsBox(s.min, s.max, 0, origin, direction, maxDistance)) return;
-    float t = RayShape(s, origin, direction);
-    if (t != geom::kNoHit && t <= maxDistance) hits.push_back({&c, origin + direction * t, t});
+  RaycastAll(hits, origin, direction, maxDistance, layerMask, triggers);
+  return hits;
+}
+
+void Physics::RaycastAll(std::vector<RaycastHit>& hits, Vector3 origin, Vector3 direction, float maxDistance,
+                         uint32_t layerMask, QueryTriggers triggers) {
+  hits.clear();
+  World* w = World::CurrentOrNull();
+  if (!w || !ValidDirection(direction, maxDistance)) return;
+  ForEachOnRay(*w, origin, direction, 0, maxDistance, [&](Collider& c) {
+    const Collider::Shape* s = Candidate(c, w, layerMask, triggers);
+    if (s && RayHitsBox(s->min, s->max, 0, origin, direction, maxDistance)) {
+      float t = RayShape(*s, origin, direction);
+      if (t != geom::kNoHit && t <= maxDistance) hits.push_back({&c, origin + direction * t, t});
+    }
+    return maxDistance;
   });
   SortHits(hits);
-  return hits;
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                                uint32_t layerMask, QueryTriggers triggers) {
   std::vector<RaycastHit> hits;
-  if (!(radius >= 0) || !ValidDirection(direction, maxDistance)) return hits;
-  ForEachCandidate(layerMask, triggers, [&](Collider& c, const Collider::Shape& s) {
-    if (!RayHitsBox(s.min, s.max, radius, origin, direction, maxDistance)) return;
-    float t = SweepShape(s, origin, direction, radius);
-    if (t != geom::kNoHit && t <= maxDistance) hits.push_back({&c, c.ClosestPoint(origin + direction * t), t});
+  SphereCastAll(hits, origin, radius, direction, maxDistance, layerMask, triggers);
+  return hits;
+}
+
+void Physics::SphereCastAll(std::vector<RaycastHit>& hits, Vector3 origin, float radius, Vector3 direction,
+                            float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
+  hits.clear();
+  World* w = World::CurrentOrNull();
+  if (!w || !(radius >= 0) || !ValidDirection(direction, maxDistance)) return;
+  ForEachOnRay(*w, origin, direction, radius, maxDistance, [&](Collider& c) {
+    const Collider::Shape* s = Candidate(c, w, layerMask, triggers);
+    if (s && RayHitsBox(s->min, s->max, radius, origin, direction, maxDistance)) {
+      float t = SweepShape(*s, origin, direction, radius);
+      if (t != geom::kNoHit && t <= maxDistance) hits.push_back({&c, c.ClosestPoint(origin + direction * t), t});
+    }
+    return maxDistance;
   });
   SortHits(hits);
-  return hits;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
                                               QueryTriggers triggers) {
   std::vector<Collider*> out;
-  if (!(radius >= 0)) return out;
+  World* w = World::CurrentOrNull();
+  if (!w || !(radius >= 0)) return out;
   Collider::Shape probe;
   probe.isSphere = true;
   probe.empty = false;
@@ -187,8 +245,9 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint
   Vector3 r{radius, radius, radius};
   probe.min = center - r;
   probe.max = center + r;
-  ForEachCandidate(layerMask, triggers, [&](Collider& c, const Collider::Shape& s) {
-    if (BoxesTouch(probe, s) && ShapesOverlap(probe, s)) out.push_back(&c);
+  ForEachInBox(*w, probe.min, probe.max, [&](Collider& c) {
+    const Collider::Shape* s = Candidate(c, w, layerMask, triggers);
+    if (s && BoxesTouch(probe, *s) && ShapesOverlap(probe, *s)) out.push_back(&c);
   });
   std::sort(out.begin(), out.end(),
             [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
@@ -201,10 +260,15 @@ bool Physics::Overlaps(const Collider& a, const Collider& b) {
   return BoxesTouch(sa, sb) && ShapesOverlap(sa, sb);
 }
 
+void Physics::UseBroadphase(bool on) { g_useBroadphase = on; }
+bool Physics::usingBroadphase() { return g_useBroadphase; }
+
 // ---------------------------------------------------------------- contacts
 
 struct PhysicsSystem::State {
   World* world = nullptr;
+  Broadphase broadphase;
+  std::vector<Collider*> sources;  // kept between passes so a steady pass allocates nothing
   struct Contact {
     Ref<Collider> a, b;
     bool trigger = false;
@@ -252,41 +316,70 @@ struct PhysicsSystem::State {
     }
   }
 
-  void Run() {
+  // A pair in contact now: both sides' live shapes overlap, on different objects, and a
+  // trigger or a rigidbody is on one side (`bodied` when already known).
+  static void Consider(std::map<Key, Contact>& now, Collider* a, const Collider::Shape& sa, Collider* b,
+                       const Collider::Shape& sb, bool bodied) {
+    bool trigger = a->isTrigger || b->isTrigger;
+    if (!BoxesTouch(sa, sb)) return;
+    if (&a->gameObject() == &b->gameObject()) return;
+    if (!trigger && !bodied && !a->attachedRigidbody() && !b->attachedRigidbody()) return;
+    if (!ShapesOverlap(sa, sb)) return;
+    if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
+    now[{a->GetInstanceID(), b->GetInstanceID()}] = Contact{a, b, trigger};
+  }
+
+  // Every pair has a trigger or a rigidbody on one side: only those colliders look around.
+  void FindWithBroadphase(std::map<Key, Contact>& now) {
+    broadphase.Sync();
+    sources.clear();
+    broadphase.ForEach([this](Collider& c) {
+      if (c.isTrigger) sources.push_back(&c);
+    });
+    for (Rigidbody* rb : Rigidbody::registry())
+      if (rb->world() == world && rb->alive()) CollectColliders(rb->transform());
+    for (Collider* a : sources) {
+      const Collider::Shape* sa = a->liveShape(world);
+      if (!sa || sa->empty) continue;
+      broadphase.QueryBox(sa->min, sa->max, [&](Collider& b) {
+        if (&b == a) return;
+        const Collider::Shape* sb = b.liveShape(world);
+        if (sb && !sb->empty) Consider(now, a, *sa, &b, *sb, true);
+      });
+    }
+  }
+
+  void CollectColliders(Transform& t) {
+    for (const auto& comp : t.gameObject().components())
+      if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->world() == world && !c->isTrigger)
+        sources.push_back(c);
+    for (Transform* child : t.children()) CollectColliders(*child);
+  }
+
+  void FindByTestingAll(std::map<Key, Contact>& now) {
     struct Entry {
       Collider* c;
       const Collider::Shape* s;
-      bool trigger;
-      mutable int body;  // has a rigidbody: -1 until asked
-      bool HasBody() const {
-        if (body < 0) body = c->attachedRigidbody() ? 1 : 0;
-        return body == 1;
-      }
     };
     std::vector<Entry> list;
     for (Collider* c : Collider::registry()) {
       const auto* s = c->liveShape(world);
       if (!s || s->empty) continue;
-      list.push_back({c, s, c->isTrigger, -1});
+      list.push_back({c, s});
     }
     // Sweep and prune along x.
     std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.s->min.x < b.s->min.x; });
+    for (size_t i = 0; i < list.size(); ++i)
+      for (size_t j = i + 1; j < list.size() && list[j].s->min.x <= list[i].s->max.x; ++j)
+        Consider(now, list[i].c, *list[i].s, list[j].c, *list[j].s, false);
+  }
+
+  void Run() {
     std::map<Key, Contact> now;
-    for (size_t i = 0; i < list.size(); ++i) {
-      const Entry& a = list[i];
-      for (size_t j = i + 1; j < list.size() && list[j].s->min.x <= a.s->max.x; ++j) {
-        const Entry& b = list[j];
-        bool trigger = a.trigger || b.trigger;
-        if (!BoxesTouch(*a.s, *b.s)) continue;
-        if (&a.c->gameObject() == &b.c->gameObject()) continue;
-        if (!trigger && !a.HasBody() && !b.HasBody()) continue;
-        if (!ShapesOverlap(*a.s, *b.s)) continue;
-        Collider* x = a.c;
-        Collider* y = b.c;
-        if (x->GetInstanceID() > y->GetInstanceID()) std::swap(x, y);
-        now[{x->GetInstanceID(), y->GetInstanceID()}] = Contact{x, y, trigger};
-      }
-    }
+    if (g_useBroadphase)
+      FindWithBroadphase(now);
+    else
+      FindByTestingAll(now);
     std::vector<Note> exits, enters, stays;
     auto both = [](std::vector<Note>& out, Kind k, const Contact& c) {
       out.push_back({k, c.trigger, c.a, c.b});
@@ -339,5 +432,9 @@ PhysicsSystem::~PhysicsSystem() = default;
 void PhysicsSystem::UpdateContacts() { state_->Run(); }
 
 size_t PhysicsSystem::contactCount() const { return state_->contacts.size(); }
+
+std::shared_ptr<Broadphase> PhysicsSystem::broadphase() const {
+  return std::shared_ptr<Broadphase>(state_, &state_->broadphase);
+}
 
 }  // namespace engine

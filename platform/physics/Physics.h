@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/World.h"
+#include "physics/Broadphase.h"
 #include "physics/Collider.h"
 
 namespace engine {
@@ -50,11 +51,25 @@ class Physics {
                                                float maxDistance = kInfinity,
                                                uint32_t layerMask = kDefaultRaycastLayers,
                                                QueryTriggers triggers = QueryTriggers::Collide);
+  /// The same queries into a caller's buffer (cleared first), so a query made every frame
+  /// allocates nothing once the buffer has grown.
+  static void RaycastAll(std::vector<RaycastHit>& out, Vector3 origin, Vector3 direction,
+                         float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
+                         QueryTriggers triggers = QueryTriggers::Collide);
+  static void SphereCastAll(std::vector<RaycastHit>& out, Vector3 origin, float radius, Vector3 direction,
+                            float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
+                            QueryTriggers triggers = QueryTriggers::Collide);
   /// Colliders overlapping the sphere, in creation order.
   static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t layerMask = kAllLayers,
                                               QueryTriggers triggers = QueryTriggers::Collide);
   /// Whether two colliders' shapes overlap now (touching counts).
   static bool Overlaps(const Collider& a, const Collider& b);
+
+  /// On (the default), queries and contacts visit only the colliders the world's broadphase
+  /// finds near them; off, they test every collider. Both answer the same: the second is the
+  /// reference the first is checked against.
+  static void UseBroadphase(bool on);
+  static bool usingBroadphase();
 };
 
 /// The world's contact pass. After each fixed step, overlapping pairs of participating
@@ -73,6 +88,8 @@ class PhysicsSystem : public WorldModule {
   void UpdateContacts();
   /// Pairs in contact after the last pass.
   size_t contactCount() const;
+  /// The world's colliders by place, shared with the colliders (which outlive it at teardown).
+  std::shared_ptr<Broadphase> broadphase() const;
 
   struct State;
 

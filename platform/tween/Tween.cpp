@@ -435,9 +435,11 @@ void Tweens::Add(std::shared_ptr<detail::Core> core) { list_.push_back(std::move
 
 void Tweens::Step(double scaledDt, double unscaledDt) {
   // Tweens added by callbacks during the step wait for the next one.
+  // The list keeps every tween alive through the step (it only grows until the end), so
+  // no handle is copied per tween.
   const size_t n = list_.size();
   for (size_t i = 0; i < n; ++i) {
-    std::shared_ptr<detail::Core> c = list_[i];
+    detail::Core* c = list_[i].get();
     if (!c->alive() || c->nested) continue;
     if (c->TargetGone()) {
       c->EndSilently();

@@ -8,7 +8,8 @@ TEST(OptionsTest, ReadsEveryOption) {
   std::string error;
   auto o = app::ParseOptions({"--seconds", "2.5", "--seed", "7", "--data-dir", "/tmp/d", "--resources", "/tmp/r",
                               "--debug-build", "--platform", "ios", "--language", "ar", "--realtime", "--trace", "--autoplay",
-                              "--plexa-url", "https://{server}.example.org", "--scene", "Factory", "--build-type", "premium"},
+                              "--plexa-url", "https://{server}.example.org", "--scene", "Factory", "--build-type", "premium",
+                              "--parental-gate", "math", "--autoplay-gate", "pass"},
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(*o->seconds, 2.5);
@@ -22,6 +23,11 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o->plexaUrl, "https://{server}.example.org");
   EXPECT_EQ(o->scene, "Factory");
   EXPECT_EQ(o->buildType, "premium");
+  EXPECT_EQ(o->parentalGate, "math");
+  EXPECT_EQ(o->autoplayGate, "pass");
+  auto defaults = app::ParseOptions({}, error);
+  EXPECT_EQ(defaults->parentalGate, "none");
+  EXPECT_EQ(defaults->autoplayGate, "fail");
 }
 
 TEST(OptionsTest, BadInputIsRefusedWithAReason) {
@@ -36,6 +42,7 @@ TEST(OptionsTest, BadInputIsRefusedWithAReason) {
       {"--plexa-url", "ftp://example.org"}, {"--plexa-url", "file:///etc"}, {"--plexa-url", "example.org"},
       {"--plexa-url", "http://"},
       {"--scene", "Nowhere"}, {"--scene", "factory"}, {"--scene"}, {"--build-type", "gold"}, {"--build-type"},
+      {"--parental-gate", "Math"}, {"--parental-gate"}, {"--autoplay-gate", "maybe"}, {"--autoplay-gate"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -84,6 +84,8 @@ TEST_F(StartupTest, DebugBuildsAddTheOnScreenConsole) {
 #include "plexa/MonetizationController.h"
 #include "plexa/PlexaController.h"
 #include "services/AnalyticsSdkService.h"
+#include "plexa/crosspromo/CrosspromoController.h"
+#include "plexa/crosspromo/CrosspromoLoadManager.h"
 #include "ads/AdvertismentBannerController.h"
 #include "ads/AdvertismentSoundSwitcher.h"
 #include "ads/mediation/MediationController.h"
@@ -104,7 +106,8 @@ TEST_F(StartupTest, InitialiseStepsRunInTheOrderOfTheStartUpTable) {
       typeid(ui::SoundSavedSettings).name(),      typeid(ui::VoiceManager).name(),
       typeid(ads::AdvertismentController).name(), typeid(ads::AdvertismentBannerController).name(),
       typeid(ads::AdvertismentSoundSwitcher).name(), typeid(ads::mediation::MediationController).name(),
-      typeid(ads::mediation::MediationManualLoader).name(), typeid(plexa::MonetizationController).name(),
+      typeid(ads::mediation::MediationManualLoader).name(), typeid(plexa::CrosspromoController).name(),
+      typeid(plexa::CrosspromoLoadManager).name(), typeid(plexa::MonetizationController).name(),
       typeid(services::AnalyticsUserProperties).name(), typeid(services::AnalyticsSdkService).name(),
       typeid(services::BaseEventsSender).name(),  typeid(plexa::PlexaController).name(),
   };

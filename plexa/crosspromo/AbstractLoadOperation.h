@@ -1,0 +1,11 @@
+#pragma once
+
+namespace plexa {
+
+/// Base of the load queues' entries.
+class AbstractLoadOperation {
+ public:
+  virtual ~AbstractLoadOperation() = default;
+};
+
+}  // namespace plexa

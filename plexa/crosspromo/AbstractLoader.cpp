@@ -1,0 +1,22 @@
+#include "plexa/crosspromo/AbstractLoader.h"
+
+#include "di/Container.h"
+#include "plexa/PlexaDataHolder.h"
+#include "plexa/PlexaLoadersFactory.h"
+#include "plexa/crosspromo/AppInfoLoadOperation.h"
+#include "plexa/crosspromo/CrosspromoLoadManager.h"
+#include "plexa/crosspromo/ResourceLoadOperation.h"
+
+namespace plexa::Crosspromo {
+
+template <class T>
+void AbstractLoader<T>::Inject(di::Container& c) {
+  _plexaDataHolder = c.TryResolve<PlexaDataHolder>();
+  _crosspromoLoadManager = c.TryResolve<CrosspromoLoadManager>();
+  _plexaLoadersFactory = c.TryResolve<PlexaLoadersFactory>();
+}
+
+template class AbstractLoader<AppInfoLoadOperation>;
+template class AbstractLoader<ResourceLoadOperation>;
+
+}  // namespace plexa::Crosspromo
