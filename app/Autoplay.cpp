@@ -10,6 +10,8 @@
 #include "app/autoplay/FactoryStrewStrategy.h"
 #include "app/autoplay/FirstRunStrategy.h"
 #include "app/autoplay/GateStrategy.h"
+#include "app/autoplay/MenuStrategy.h"
+#include "app/autoplay/PopupButtonStrategy.h"
 #include "app/autoplay/RunnerStrategy.h"
 #include "app/autoplay/TabletStrategy.h"
 #include "engine/World.h"
@@ -23,6 +25,9 @@ Autoplay::Autoplay(double pauseSeconds, bool gatePass) : _finger(pauseSeconds) {
   _strategies.push_back(std::make_unique<autoplay::CrosspromoStrategy>());
   _strategies.push_back(std::make_unique<autoplay::FirstRunStrategy>());
   _strategies.push_back(std::make_unique<autoplay::EndPopupStrategy>());
+  // The end of the cycle: once its continue button has grown in.
+  _strategies.push_back(std::make_unique<autoplay::PopupButtonStrategy>("PopupGameEnd", "ContinueButton", 0.99f));
+  _strategies.push_back(std::make_unique<autoplay::PopupButtonStrategy>("PopupUnlockContent", "CloseButton", 0.5f));
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupZindlesTablet", "ZindleButton"));
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupPeopleTablet", "ClientButton"));
   _strategies.push_back(std::make_unique<autoplay::RunnerStrategy>());
@@ -35,6 +40,8 @@ Autoplay::Autoplay(double pauseSeconds, bool gatePass) : _finger(pauseSeconds) {
   _strategies.push_back(std::make_unique<autoplay::FactoryBoxStrategy>("ColorsPanel", "ColorButton_"));
   _strategies.push_back(std::make_unique<autoplay::FactoryBoxStrategy>("PatternsPanel", "PatternButton_"));
   _strategies.push_back(std::make_unique<autoplay::FactoryDoughStrategy>());
+  // Last: the menu's play button, whenever no popup stands in front of it.
+  _strategies.push_back(std::make_unique<autoplay::MenuStrategy>());
 }
 
 void Autoplay::Update(engine::World& world) {

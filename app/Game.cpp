@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "core/ContentServiceInstaller.h"
 #include "di/Container.h"
 #include "engine/Application.h"
+#include "engine/Event.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -26,6 +28,7 @@
 #include "plexa/Consts.h"
 #include "sdk/AdNetworkKit.h"
 #include "sdk/DeviceLocale.h"
+#include "ui/PopupManager.h"
 #include "services/ParentalControlSettings.h"
 
 namespace app {
@@ -95,7 +98,7 @@ void StayInBackground(engine::World& world, double seconds) {
 int RunGame(const Options& o) {
   engine::Log::SetTracing(o.trace);
   engine::Log::SetProblemsToStderr(true);
-  engine::World world(engine::WorldOptions{o.seed, 1.0 / 60.0});
+  auto world = std::make_unique<engine::World>(engine::WorldOptions{o.seed, 1.0 / 60.0});
   ApplyDevice(o);
   engine::Log::SetProblemsToStderr(false);  // the check's own line says it all
   const auto why = CannotRun();
@@ -105,47 +108,68 @@ int RunGame(const Options& o) {
     return 1;
   }
   // The ad networks answer on game time, at the end of the frame: same seed, same trace.
-  sdk::RunAdNetworksOnGameClock(world, o.seed);
+  sdk::RunAdNetworksOnGameClock(*world, o.seed);
   if (o.debugBuild) sdk::LoadAdNetworkSettings(engine::Application::persistentDataPath() / "AdNetworks.json");
 
-  content::RegisterContent(world);
+  content::RegisterContent(*world);
   const ParentalGate gate = o.parentalGate == "numeric" ? ParentalGate::Numeric
                             : o.parentalGate == "math"  ? ParentalGate::Math
                                                         : ParentalGate::None;
   services::ParentalControlSettings::IsParentalControlForcedOn = gate != ParentalGate::None;
-  world.BuildProjectContainer([gate](di::Container& c) { InstallProject(c, gate); });
-  world.LoadScene(o.scene.empty() ? std::string(content::kFirstScene) : o.scene);
+  world->BuildProjectContainer([gate](di::Container& c) { InstallProject(c, gate); });
+  world->LoadScene(o.scene.empty() ? std::string(content::kFirstScene) : o.scene);
   // The first scene places the app-wide back key; a run that skips it makes its own.
   if (!o.scene.empty() && o.scene != content::kFirstScene) core::AndroidBackButton::Instance();
 
-  const auto frameLength = std::chrono::duration<double>(world.frameSeconds());
+  // Autoplay without a length plays one whole cycle: it ends once the first end-of-cycle
+  // popup has closed.
+  const bool wholeCycle = o.autoplay && !o.frames && !o.seconds;
+  bool cycleClosed = false;
+  engine::Connection cycleEnd;
+  if (auto* popups = world->projectContainer().TryResolve<ui::PopupManager>(); popups && wholeCycle)
+    cycleEnd = popups->OnPopupClose().Subscribe([&](ui::PopupId id) { cycleClosed |= id == ui::PopupId::PopupEndGame; });
+
+  const auto frameLength = std::chrono::duration<double>(world->frameSeconds());
   auto nextFrame = std::chrono::steady_clock::now();
   int64_t frames = 0;
-  const double seconds = o.seconds.value_or(kDefaultRunSeconds);
+  int status = 0;
+  const double seconds = wholeCycle ? kWholeCycleLimitSeconds : o.seconds.value_or(kDefaultRunSeconds);
   Autoplay autoplay(0.5, o.autoplayGate == "pass");
   std::vector<Options::Background> backgrounds = o.backgrounds;
   std::stable_sort(backgrounds.begin(), backgrounds.end(),
                    [](const Options::Background& a, const Options::Background& b) { return a.at < b.at; });
   size_t nextBackground = 0;
-  while (!world.quitRequested()) {
-    if (o.frames ? frames >= *o.frames : world.time().unscaledTime >= seconds - 1e-9) break;
-    while (nextBackground < backgrounds.size() && world.time().unscaledTime >= backgrounds[nextBackground].at - 1e-9)
-      StayInBackground(world, backgrounds[nextBackground++].seconds);
-    if (o.autoplay) autoplay.Update(world);
-    world.Step();
+  while (!world->quitRequested() && !cycleClosed) {
+    if (o.frames ? frames >= *o.frames : world->time().unscaledTime >= seconds - 1e-9) {
+      if (wholeCycle) {
+        engine::Log::Error("autoplay: no end of cycle after " + std::to_string(static_cast<int>(seconds)) +
+                           " s of game time");
+        status = 1;
+      }
+      break;
+    }
+    while (nextBackground < backgrounds.size() && world->time().unscaledTime >= backgrounds[nextBackground].at - 1e-9)
+      StayInBackground(*world, backgrounds[nextBackground++].seconds);
+    if (o.autoplay) autoplay.Update(*world);
+    world->Step();
     ++frames;
     if (o.realtime) {
       nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);
       std::this_thread::sleep_until(nextFrame);
     }
   }
-  engine::Log::Trace("app", "stopped after " + std::to_string(frames) + " frames");
+  cycleEnd.Disconnect();
   auto& prefs = engine::PlayerPrefs::Store();
   if (prefs.dirty() && !prefs.Save()) {
     std::fprintf(stderr, "candy-factory: the preferences could not be saved to %s\n", prefs.file().c_str());
-    return 1;
+    status = 1;
   }
-  return 0;
+  // The last line comes after the world is gone, stamped with the game time it reached.
+  const double endTime = world->time().time;
+  world.reset();
+  engine::Log::SetClock([endTime] { return endTime; });
+  engine::Log::Trace("app", "stopped after " + std::to_string(frames) + " frames");
+  return status;
 }
 
 }  // namespace app

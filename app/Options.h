@@ -39,6 +39,8 @@ struct Options {
 
 /// Game time a run lasts when neither --frames nor --seconds is given.
 inline constexpr double kDefaultRunSeconds = 30.0;
+/// With --autoplay and no length, game time within which the cycle must end.
+inline constexpr double kWholeCycleLimitSeconds = 3600.0;
 
 /// Parses the arguments (without the program name). On a bad one, returns nothing and sets `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);

@@ -8,6 +8,7 @@
 #include "delivery/GnashlingController.h"
 #include "delivery/IdNames.h"
 #include "delivery/ParallaxController.h"
+#include "delivery/ZumbelFlowerChunkGenerator.h"
 #include "delivery/PathFormat.h"
 #include "delivery/RunnerCameraFollow.h"
 #include "delivery/RunnerCharacterController.h"
@@ -50,6 +51,9 @@ using engine::Vector3;
 // the cool-down zone, at 6 units a second: about 23 s from start to the window.
 constexpr float kWinDistance = 130;
 constexpr float kSnakeLength = 6;
+// The widest screen shows about 23 units: five pieces of 6 in view, one joining, one spare.
+constexpr int kBackgroundPieces = 7;
+constexpr float kBackgroundPieceWidth = 6;
 
 GameObject* Make(const std::string& name, GameObject* parent = nullptr, Vector3 pos = {}) {
   GameObject* go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
@@ -122,6 +126,29 @@ GameObject* BuildEndWindow(engine::Transform* parent) {
   return root;
 }
 
+/// A strip of pieces that covers the widest view plus one piece; the meadow's pieces
+/// carry flowers that re-roll each time a piece comes back.
+delivery::ParallaxLayer BackgroundLayer(GameObject* parent, const std::string& name, float speedCoef, float y,
+                                        bool flowers) {
+  delivery::ParallaxLayer layer;
+  layer.name = name;
+  layer.speedCoef = speedCoef;
+  for (int i = 0; i < kBackgroundPieces; ++i) {
+    GameObject* piece = Make(name + "Chunk" + std::to_string(i), parent, {-100, y, 0});
+    Sprite(piece, {kBackgroundPieceWidth, 3, 1});
+    if (flowers) {
+      auto* generator = piece->AddComponent<delivery::ZumbelFlowerChunkGenerator>();
+      for (int f = 0; f < 3; ++f)
+        generator->flowers.emplace_back(Make("Flower" + std::to_string(f), piece, {1.0f + 2.0f * f, 1.5f, -0.1f}));
+    }
+    delivery::ParallaxChunkData chunk;
+    chunk._transform = piece;
+    chunk.lenght = kBackgroundPieceWidth;
+    layer.chunks.push_back(chunk);
+  }
+  return layer;
+}
+
 }  // namespace
 
 delivery::RunnerProgressbar* MakeRunnerProgressBar(GameObject* gui) {
@@ -185,6 +212,9 @@ void BuildRunnerScene(engine::SceneBuilder& builder) {
 
   GameObject* parallaxObject = Make("Parallax", nullptr, {0, 0, 20});
   auto* parallax = parallaxObject->AddComponent<delivery::ParallaxController>();
+  parallax->backgroundCamera = camera;
+  parallax->backgroundConfig = {BackgroundLayer(parallaxObject, "Hills", 0.3f, 2, false),
+                                BackgroundLayer(parallaxObject, "Meadow", 1.0f, -3.5f, true)};
 
   GameObject* flyer = Make(kRunnerFlyerName, nullptr, {0, 0, 0});
   auto* player = flyer->AddComponent<delivery::RunnerPlayerController>();

@@ -2,13 +2,14 @@
 #include "content/Scenes.h"
 
 #include "content/CityScene.h"
+#include "content/CycleEndContent.h"
 #include "content/DebugPanelContent.h"
 #include "content/DeliveryPopups.h"
-#include "content/EmptyScenes.h"
 #include "content/FactoryScene.h"
 #include "content/FactoryTemplates.h"
 #include "content/LoadscreenContent.h"
 #include "content/LogoScene.h"
+#include "content/MainMenuScene.h"
 #include "content/PopupContent.h"
 #include "content/RunnerScene.h"
 #include "content/SoundContent.h"
@@ -31,13 +32,11 @@ void RegisterContent(engine::World& world) {
   RegisterUnlockContentPopup();
   RegisterDeliveryPopups();
   RegisterRunnerContent();
+  RegisterCycleEndContent();
 
   // Build order follows the level ids: Logo 0, MainMenu 1, Factory 2, Runner 3, City 10.
-  auto placeholder = [](core::LevelId level) {
-    return [level](engine::SceneBuilder& b) { BuildEmptyScene(b, level); };
-  };
   world.RegisterScene("Logo", BuildLogoScene);
-  world.RegisterScene("MainMenu", placeholder(core::LevelId::MainMenu));
+  world.RegisterScene("MainMenu", BuildMainMenuScene);
   world.RegisterScene("Factory", BuildFactoryScene);
   world.RegisterScene("Runner", BuildRunnerScene);
   world.RegisterScene("City", BuildCityScene);

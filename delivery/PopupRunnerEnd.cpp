@@ -9,6 +9,7 @@
 #include "delivery/ClientConfigHolder.h"
 #include "delivery/ClientController.h"
 #include "delivery/GnashlingController.h"
+#include "delivery/WindowScale.h"
 #include "di/Container.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -112,12 +113,7 @@ void PopupRunnerEnd::OnHide(Action callback) {
     if (callback) callback();
     if (close) close();
   };
-  engine::GameObject* window = _window.get();
-  if (!window) {
-    finish();
-    return;
-  }
-  tween::Scale(window->transform(), 0.0f, _hideTime).SetEase(_hideEase).OnComplete(std::move(finish));
+  ScaleWindowOut(_window.get(), _hideTime, _hideEase, std::move(finish));
 }
 
 void PopupRunnerEnd::SetPos(engine::Transform& box, engine::Transform& boxCase) {

@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target candy-factory
-if [ $# -eq 0 ]; then set -- --autoplay --trace --seconds 60; fi
+if [ $# -eq 0 ]; then set -- --autoplay --trace; fi
 exec build/release/app/candy-factory "$@"

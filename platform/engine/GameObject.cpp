@@ -18,6 +18,12 @@ GameObject* GameObject::Find(const std::string& name) {
   return nullptr;
 }
 
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  for (auto* go : World::Current().AllObjects())
+    if (go->tag == tag && go->activeInHierarchy()) return go;
+  return nullptr;
+}
+
 bool GameObject::activeInHierarchy() const {
   for (const Transform* t = &transform_; t; t = t->parent())
     if (!t->gameObject().activeSelf_) return false;

@@ -18,6 +18,8 @@ class GameObject : public Object {
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
   /// First object of that name among all live objects; null when none.
   static GameObject* Find(const std::string& name);
+  /// First active object carrying that tag, in creation order; null when none.
+  static GameObject* FindWithTag(const std::string& tag);
 
   ~GameObject() override;
 

@@ -110,9 +110,13 @@ class DeliveryFixture : public testing_support::WorldFixture {
       c.Bind<factory::FormsConfigHolder>().FromResource(factory::FormsConfigHolder::ResourcePath).AsSingle();
       c.Bind<factory::StrewsConfigHolder>().FromResource(factory::StrewsConfigHolder::ResourcePath).AsSingle();
       c.Bind<factory::PatternsConfigHolder>().FromResource(factory::PatternsConfigHolder::ResourcePath).AsSingle();
+      BindMore(c);
     });
     analytics = &Resolve<RecordingAnalytics>();
   }
+
+  /// Further project bindings of a test.
+  virtual void BindMore(di::Container&) {}
 
   template <class T>
   T& Resolve() { return world->projectContainer().Resolve<T>(); }

@@ -200,4 +200,19 @@ TEST(EventTest, ConnectionCancelsWhenDestroyedAndOutlivesTheEvent) {
   none.Raise();  // no handler: nothing
 }
 
+TEST_F(ObjectTest, FindWithTagGivesTheFirstActiveObjectCarryingIt) {
+  EXPECT_EQ(engine::GameObject::FindWithTag("COINS_END_POINT"), nullptr);
+  auto* hidden = engine::GameObject::Create("hidden");
+  hidden->tag = "COINS_END_POINT";
+  hidden->SetActive(false);
+  auto* first = engine::GameObject::Create("first");
+  first->tag = "COINS_END_POINT";
+  auto* second = engine::GameObject::Create("second");
+  second->tag = "COINS_END_POINT";
+  EXPECT_EQ(engine::GameObject::FindWithTag("COINS_END_POINT"), first);
+  engine::Destroy(first);
+  Step();
+  EXPECT_EQ(engine::GameObject::FindWithTag("COINS_END_POINT"), second);
+}
+
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/autoplay/AutoplayStrategy.h"
+
+namespace app::autoplay {
+
+/// A popup with one button to go on: once the button has grown to `minScale`, tap it once
+/// per popup.
+class PopupButtonStrategy : public AutoplayStrategy {
+ public:
+  PopupButtonStrategy(std::string popupName, std::string buttonName, float minScale)
+      : _popupName(std::move(popupName)), _buttonName(std::move(buttonName)), _minScale(minScale) {}
+
+  bool Applies(engine::World& world) const override;
+  void Play(engine::World& world, Finger& finger) override;
+
+ private:
+  std::string _popupName;
+  std::string _buttonName;
+  float _minScale;
+  uint64_t _tappedPopup = 0;
+};
+
+}  // namespace app::autoplay
