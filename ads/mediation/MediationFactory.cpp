@@ -8,6 +8,7 @@
 #include "ads/mediation/MediationReward.h"
 #include "ads/mediation/admob/AdMobAdapter.h"
 #include "ads/mediation/admob/AdMobAdapterVersionHolder.h"
+#include "ads/mediation/yandex/YandexAdapter.h"
 #include "engine/Math.h"
 #include "plexa/PlexaController.h"
 #include "plexa/PlexaEnum.h"
@@ -23,6 +24,7 @@ void MediationFactory::Inject(di::Container& c) {
   if (auto* plexaController = c.TryResolve<plexa::PlexaController>()) _adaptersParent = &plexaController->gameObject();
   // The networks this library brings; libraries above it register their own.
   admob::AdMobAdapter::Register();
+  yandex::YandexAdapter::Register();
 }
 
 engine::Transform* MediationFactory::AdaptersParent() {

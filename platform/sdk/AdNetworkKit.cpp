@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "sdk/admob/MobileAds.h"
+#include "sdk/yandex/MobileAds.h"
 
 namespace sdk {
 
@@ -123,7 +124,7 @@ void AdNetworkKit::Reset() {
   calls_.clear();
 }
 
-std::vector<AdNetworkKit*> AdNetworks() { return {&admob::MobileAds::Kit()}; }
+std::vector<AdNetworkKit*> AdNetworks() { return {&admob::MobileAds::Kit(), &yandex::MobileAds::Kit()}; }
 
 void RunAdNetworksOnGameClock(engine::World& world, uint32_t seed) {
   for (AdNetworkKit* kit : AdNetworks()) {

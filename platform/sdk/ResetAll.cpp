@@ -6,6 +6,7 @@
 #include "sdk/NativePopup.h"
 #include "sdk/StoreReview.h"
 #include "sdk/admob/MobileAds.h"
+#include "sdk/yandex/MobileAds.h"
 
 namespace sdk {
 
@@ -17,6 +18,7 @@ void ResetAll() {
   DeviceLocale::Reset();
   Gallery::Reset();
   admob::MobileAds::Reset();
+  yandex::MobileAds::Reset();
 }
 
 }  // namespace sdk

@@ -1,0 +1,83 @@
+#include "ads/mediation/yandex/YandexInterstitialZone.h"
+
+#include "core/DebugServiceTagConsts.h"
+#include "engine/Math.h"
+
+namespace ads::mediation::yandex {
+
+using sdk::yandex::AdFailureEventArgs;
+using sdk::yandex::Interstitial;
+
+bool YandexInterstitialZone::IsLoaded() {
+  auto held = _interstitial.load();
+  return held && held->ad->IsLoaded();
+}
+
+void YandexInterstitialZone::Load() {
+  if (ZoneData().ZoneId.empty()) {
+    _debugService->Log(core::DebugServiceTagConsts::ADS, "YandexInterstitial zone id IsNullOrEmpty", engine::Color(1, 0, 0));
+    return;
+  }
+  auto held = std::make_shared<Held>(Interstitial::Create(ZoneData().ZoneId));
+  std::weak_ptr<YandexInterstitialZone> self = std::static_pointer_cast<YandexInterstitialZone>(shared_from_this());
+  live_.Keep(held);
+  std::weak_ptr<Held> own = held;
+  held->Add(held->ad->OnInterstitialLoaded.Subscribe([self] {
+    auto z = self.lock();
+    if (!z) return;
+    z->SetLoadingInProgress(false);
+    z->_adapter->Loaded(&z->ZoneData(), AdType::Interstitial);
+    z->Loaded();
+  }));
+  held->Add(held->ad->OnInterstitialFailedToLoad.Subscribe([self](const AdFailureEventArgs& args) {
+    auto z = self.lock();
+    if (!z) return;
+    z->SetLoadingInProgress(false);
+    z->_adapter->FailedLoad(&z->ZoneData(), AdType::Interstitial, args.Message);
+    z->FailedLoaded();
+  }));
+  held->Add(held->ad->OnInterstitialShown.Subscribe([self, own] {
+    auto z = self.lock();
+    auto h = own.lock();
+    if (!z || !h) return;
+    z->_adapter->Showed(&z->ZoneData(), AdType::Interstitial);
+    z->DisposeHeld(h);
+    z->_adapter->Closed(&z->ZoneData(), AdType::Interstitial);
+  }));
+  held->Add(held->ad->OnInterstitialFailedToShow.Subscribe([self](const AdFailureEventArgs&) {
+    if (auto z = self.lock()) z->_adapter->FailedShowed(&z->ZoneData(), AdType::Interstitial);
+  }));
+  for (auto* quiet : {&held->ad->OnInterstitialOpened, &held->ad->OnInterstitialClosed, &held->ad->OnInterstitialLeftApplication,
+                      &held->ad->OnInterstitialDismissed})
+    held->Add(quiet->Subscribe([] {}));
+  // The object held before goes with its handlers, unless it is on its way to the screen: its
+  // show is still owed.
+  if (auto old = _interstitial.exchange(held); old && !old->showing) {
+    live_.Drop(old);
+    old->ad->Destroy();
+  }
+  SetLoadingInProgress(true);
+  held->ad->LoadAd(_adapter->CreateAdRequest());
+}
+
+void YandexInterstitialZone::DisposeHeld(const std::shared_ptr<Held>& held) {
+  live_.Drop(held);
+  held->ad->Destroy();
+  admob::ClearIfHeld(_interstitial, held);
+}
+
+void YandexInterstitialZone::Dispose() {
+  if (auto held = _interstitial.exchange(nullptr)) {
+    live_.Drop(held);
+    held->ad->Destroy();
+  }
+}
+
+void YandexInterstitialZone::Show(const std::string&) {
+  auto held = _interstitial.load();
+  if (!held || !held->ad->IsLoaded()) return;
+  held->showing = true;
+  held->ad->Show();
+}
+
+}  // namespace ads::mediation::yandex

@@ -1,0 +1,259 @@
+// The Yandex stand-in: loads answer by the kit's draws, full-screen ads play on the kit's
+// ad screen, and every callback comes by the kit's mode.
+#include <atomic>
+#include <string>
+
+#include "sdk/FullScreenAdScreen.h"
+#include "sdk/yandex/Banner.h"
+#include "sdk/yandex/Interstitial.h"
+#include "sdk/yandex/MobileAds.h"
+#include "sdk/yandex/RewardedAd.h"
+
+namespace sdk::yandex {
+namespace {
+
+std::atomic<bool> g_consent{false};
+std::atomic<bool> g_consentSet{false};
+
+// Answers one load of an ad object: `fill` or `fail(args)` on the network's thread after the
+// drawn latency, or nothing at all. Neither runs once the object is destroyed.
+template <class Ad, class Fill, class Fail>
+void AnswerLoad(const std::shared_ptr<Ad>& self, const std::string& unit, Fill fill, Fail fail) {
+  AdNetworkKit& kit = MobileAds::Kit();
+  const auto draw = kit.DrawLoad(unit);
+  switch (draw.answer) {
+    case UnitAnswer::Fill:
+      kit.Deliver(
+          [self, fill = std::move(fill)] {
+            if (!self->destroyed()) fill();
+          },
+          draw.latency);
+      break;
+    case UnitAnswer::NoFill: {
+      AdFailureEventArgs args{kit.Settings().error};
+      kit.Deliver(
+          [self, fail = std::move(fail), args] {
+            if (!self->destroyed()) fail(args);
+          },
+          draw.latency);
+      break;
+    }
+    case UnitAnswer::NoAnswer: break;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- MobileAds
+
+void MobileAds::SetUserConsent(bool consent) {
+  Kit().Record(std::string("MobileAds.SetUserConsent ") + (consent ? "true" : "false"));
+  g_consent = consent;
+  g_consentSet = true;
+}
+
+bool MobileAds::UserConsent() { return g_consent; }
+bool MobileAds::UserConsentSet() { return g_consentSet; }
+
+AdNetworkKit& MobileAds::Kit() {
+  static AdNetworkKit kit("Yandex");
+  return kit;
+}
+
+void MobileAds::Reset() {
+  Kit().Reset();
+  g_consent = false;
+  g_consentSet = false;
+}
+
+// ---------------------------------------------------------------- Banner
+
+std::shared_ptr<Banner> Banner::Create(std::string blockId, AdSize size, AdPosition position) {
+  return std::shared_ptr<Banner>(new Banner(std::move(blockId), size, position));
+}
+
+Banner::Banner(std::string blockId, AdSize size, AdPosition position)
+    : blockId_(std::move(blockId)), size_(size), position_(position) {}
+
+void Banner::LoadAd(const AdRequest&) {
+  MobileAds::Kit().Record("Banner.LoadAd " + blockId_);
+  auto self = shared_from_this();
+  AnswerLoad(
+      self, blockId_,
+      [self] {
+        {
+          std::lock_guard lock(self->mutex_);
+          self->loaded_ = true;
+          self->visible_ = true;  // a loaded banner shows itself
+        }
+        self->OnAdLoaded.Raise();
+      },
+      [self](const AdFailureEventArgs& args) { self->OnAdFailedToLoad.Raise(args); });
+}
+
+void Banner::Show() {
+  MobileAds::Kit().Record("Banner.Show " + blockId_);
+  std::lock_guard lock(mutex_);
+  if (!destroyed_ && loaded_) visible_ = true;
+}
+
+void Banner::Hide() {
+  MobileAds::Kit().Record("Banner.Hide " + blockId_);
+  std::lock_guard lock(mutex_);
+  visible_ = false;
+}
+
+void Banner::Destroy() {
+  MobileAds::Kit().Record("Banner.Destroy " + blockId_);
+  std::lock_guard lock(mutex_);
+  destroyed_ = true;
+  visible_ = false;
+}
+
+bool Banner::visible() const {
+  std::lock_guard lock(mutex_);
+  return visible_;
+}
+bool Banner::destroyed() const {
+  std::lock_guard lock(mutex_);
+  return destroyed_;
+}
+
+void Banner::UserTap() {
+  if (!visible()) return;
+  auto self = shared_from_this();
+  MobileAds::Kit().Deliver([self] {
+    if (!self->destroyed()) self->OnAdOpened.Raise();
+  });
+}
+
+void Banner::CloseOverlay() {
+  auto self = shared_from_this();
+  MobileAds::Kit().Deliver([self] {
+    if (!self->destroyed()) self->OnAdClosed.Raise();
+  });
+}
+
+// ---------------------------------------------------------------- Interstitial
+
+std::shared_ptr<Interstitial> Interstitial::Create(std::string blockId) {
+  return std::shared_ptr<Interstitial>(new Interstitial(std::move(blockId)));
+}
+
+void Interstitial::LoadAd(const AdRequest&) {
+  MobileAds::Kit().Record("Interstitial.LoadAd " + blockId_);
+  auto self = shared_from_this();
+  AnswerLoad(
+      self, blockId_,
+      [self] {
+        {
+          std::lock_guard lock(self->mutex_);
+          self->loaded_ = true;
+        }
+        self->OnInterstitialLoaded.Raise();
+      },
+      [self](const AdFailureEventArgs& args) { self->OnInterstitialFailedToLoad.Raise(args); });
+}
+
+bool Interstitial::IsLoaded() const {
+  std::lock_guard lock(mutex_);
+  return loaded_ && !shown_ && !destroyed_;
+}
+
+void Interstitial::Show() {
+  MobileAds::Kit().Record("Interstitial.Show " + blockId_);
+  auto self = shared_from_this();
+  AdNetworkKit& kit = MobileAds::Kit();
+  {
+    std::lock_guard lock(mutex_);
+    if (!loaded_ || shown_ || destroyed_) {
+      kit.Deliver([self] { self->OnInterstitialFailedToShow.Raise(AdFailureEventArgs{"Ad is not loaded"}); });
+      return;
+    }
+    shown_ = true;
+  }
+  const auto settings = kit.Settings();
+  FullScreenAdScreen::Open("Yandex " + blockId_, settings.adSeconds, nullptr, [self, never = settings.showNeverCloses] {
+    // Its dismissal comes whatever became of the zone's object; a destroyed object has no
+    // handlers left to hear it.
+    if (never) return;
+    MobileAds::Kit().Deliver([self] { self->OnInterstitialDismissed.Raise(); });
+  });
+  kit.Deliver([self] { self->OnInterstitialShown.Raise(); });
+}
+
+void Interstitial::Destroy() {
+  MobileAds::Kit().Record("Interstitial.Destroy " + blockId_);
+  std::lock_guard lock(mutex_);
+  destroyed_ = true;
+}
+
+bool Interstitial::destroyed() const {
+  std::lock_guard lock(mutex_);
+  return destroyed_;
+}
+
+// ---------------------------------------------------------------- RewardedAd
+
+std::shared_ptr<RewardedAd> RewardedAd::Create(std::string blockId) {
+  return std::shared_ptr<RewardedAd>(new RewardedAd(std::move(blockId)));
+}
+
+void RewardedAd::LoadAd(const AdRequest&) {
+  MobileAds::Kit().Record("RewardedAd.LoadAd " + blockId_);
+  auto self = shared_from_this();
+  AnswerLoad(
+      self, blockId_,
+      [self] {
+        {
+          std::lock_guard lock(self->mutex_);
+          self->loaded_ = true;
+        }
+        self->OnRewardedAdLoaded.Raise();
+      },
+      [self](const AdFailureEventArgs& args) { self->OnRewardedAdFailedToLoad.Raise(args); });
+}
+
+bool RewardedAd::IsLoaded() const {
+  std::lock_guard lock(mutex_);
+  return loaded_ && !shown_ && !destroyed_;
+}
+
+void RewardedAd::Show() {
+  MobileAds::Kit().Record("RewardedAd.Show " + blockId_);
+  auto self = shared_from_this();
+  AdNetworkKit& kit = MobileAds::Kit();
+  {
+    std::lock_guard lock(mutex_);
+    if (!loaded_ || shown_ || destroyed_) {
+      kit.Deliver([self] { self->OnRewardedAdFailedToShow.Raise(AdFailureEventArgs{"Ad is not loaded"}); });
+      return;
+    }
+    shown_ = true;
+  }
+  const auto settings = kit.Settings();
+  FullScreenAdScreen::Open(
+      "Yandex " + blockId_, settings.adSeconds,
+      [self, noReward = settings.rewardNeverComes] {
+        if (noReward) return;
+        MobileAds::Kit().Deliver([self] { self->OnRewarded.Raise(Reward{1, RewardType}); });
+      },
+      [self, never = settings.showNeverCloses] {
+        if (never) return;
+        MobileAds::Kit().Deliver([self] { self->OnRewardedAdDismissed.Raise(); });
+      });
+  kit.Deliver([self] { self->OnRewardedAdShown.Raise(); });
+}
+
+void RewardedAd::Destroy() {
+  MobileAds::Kit().Record("RewardedAd.Destroy " + blockId_);
+  std::lock_guard lock(mutex_);
+  destroyed_ = true;
+}
+
+bool RewardedAd::destroyed() const {
+  std::lock_guard lock(mutex_);
+  return destroyed_;
+}
+
+}  // namespace sdk::yandex
