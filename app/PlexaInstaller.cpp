@@ -11,6 +11,8 @@
 #include "plexa/crosspromo/CrosspromoLoadersFactory.h"
 #include "plexa/crosspromo/PlexaParentalControl.h"
 #include "plexa/crosspromo/SocialInstaller.h"
+#include "plexa/crosspromo/zones/BackFillAdapter.h"
+#include "plexa/crosspromo/zones/FeaturedAdapter.h"
 #include "services/IParentalControlShowMode.h"
 #include "services/ParentalControlShowMode.h"
 #include "ui/BackButtonController.h"
@@ -48,6 +50,9 @@ void PlexaInstaller::InstallMediation(di::Container& c) {
 }
 
 void PlexaInstaller::InstallCrosspromo(di::Container& c, const engine::Template* nativeAdsView) {
+  // The two cross-promotion sources join the mediation's networks.
+  plexa::crosspromo::zones::BackFillAdapter::Register();
+  plexa::crosspromo::zones::FeaturedAdapter::Register();
   c.BindInterfacesAndSelfTo<plexa::CrosspromoController>().FromNewComponentOnNewGameObject("CrosspromoController").AsSingle();
   c.Bind<plexa::CrosspromoLoadersFactory>().AsSingle();
   c.BindInterfacesAndSelfTo<plexa::CrosspromoLoadManager>()
