@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,8 @@ class CrosspromoFixture : public plexa_test::PlexaSdkFixture {
     PlexaSdkFixture::TearDown();
   }
 
-  void Start(Gate gate = Gate::None) {
+  /// `more` adds bindings of the test's own.
+  void Start(Gate gate = Gate::None, const std::function<void(di::Container&)>& more = {}) {
     content::RegisterCrosspromoContent();
     services::ParentalControlSettings::IsParentalControlForcedOn = gate != Gate::None;
     StartSdk(false, [&](di::Container& c) {
@@ -73,6 +75,7 @@ class CrosspromoFixture : public plexa_test::PlexaSdkFixture {
         services::ParentalControlInstaller<services::MathParentalControl>::Install(c);
       else
         services::ParentalControlInstaller<services::WithoutParentalControl>::Install(c);
+      if (more) more(c);
     });
     auto& c = world->projectContainer();
     view = &c.Resolve<plexa::CrosspromoAdsViewController>();
