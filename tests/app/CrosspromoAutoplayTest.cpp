@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "ads/AdvertismentController.h"
 #include "app/Autoplay.h"
 #include "app/GlobalInstaller.h"
 #include "content/Scenes.h"
@@ -12,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
+#include "media/VideoPlayer.h"
 #include "services/ParentalControlSettings.h"
 #include "support/TestImages.h"
 #include "support/WorldFixture.h"
@@ -86,6 +89,56 @@ TEST_F(CrosspromoAutoplayTest, TheFirstDeliveryShowsTheIconAndThePlayersTapGoesT
     const std::string counters = engine::PlayerPrefs::GetString("CROSSPROMO_ICON_SMALL_en_COUNTERS", "");
     EXPECT_NE(counters.find(R"("BundleId":"com.promo","ClickCounter":1,"ShowCounter":1)"), std::string::npos) << counters;
   }
+}
+
+// The mediation's rewarded ad is the back-fill video of a cached app: the player waits out its
+// countdown, closes it, then closes the big icon after it, touching neither ad.
+TEST_F(CrosspromoAutoplayTest, AMediationsCrosspromoRewardedVideoIsClosedAfterItsCountdownAndThenItsBigIcon) {
+  SeedCache();
+  core::FileManager::Save("PLEXA/AppInfo.dat",
+                          R"({"CommonInfo":{"BundleId":"com.example.app"},"MediationModulesStatuses":{"CrosspromoBackFill":true}})");
+  core::FileManager::Save("PLEXA/Crosspromo/CrosspromoBackFill.dat",
+                          R"({"Default":{"LanguageCode":"en","MainApp":"com.promo","OtherApps":[]}})");
+  core::FileManager::SaveBytes("PLEXA/Crosspromo/com.promo/Icon_Big.png", testing_support::Png(512, 512));
+  core::FileManager::SaveBytes("PLEXA/Crosspromo/com.promo/en/Rewarded.mp4", std::vector<uint8_t>(64, 0));
+  engine::VideoLibrary::SetDefaultLength(60);  // longer than the countdown
+  content::RegisterContent(*world);
+  world->BuildProjectContainer([&](di::Container& c) { app::InstallProject(c, app::ParentalGate::None); });
+  world->LoadScene("Logo");
+  auto& ads = world->projectContainer().Resolve<ads::AdvertismentController>();
+  app::Autoplay autoplay(0.5, true);
+  bool asked = false;
+  for (double t = 0; t < 60; t += world->frameSeconds()) {
+    if (!asked && t > 5 && ads.IsAvailable(ads::AdType::Rewarded)) {
+      ads.Show(ads::AdType::Rewarded, "tablet");
+      asked = true;
+    }
+    autoplay.Update(*world);
+    world->Step();
+  }
+  ASSERT_TRUE(asked);
+  std::vector<std::string> seen;
+  double shownAt = -1, firstClose = -1;
+  for (const auto& l : engine::Log::Lines()) {
+    if ((l.category == "ad" && l.text.find("Rewarded CrosspromoBackFill") != std::string::npos &&
+         l.text.rfind("load", 0) != 0 && l.text.rfind("failed", 0) != 0) ||
+        (l.category == "autoplay" && l.text.rfind("tap", 0) == 0))
+      seen.push_back(l.category + " " + l.text);
+    if (l.category == "ad" && l.text == "show Rewarded CrosspromoBackFill -") shownAt = l.time;
+    if (l.category == "autoplay" && l.text == "tap CloseButton" && firstClose < 0) firstClose = l.time;
+  }
+  auto at = [&](const std::string& line) { return std::find(seen.begin(), seen.end(), line) - seen.begin(); };
+  const auto show = at("ad show Rewarded CrosspromoBackFill -");
+  const auto closed = at("ad closed Rewarded CrosspromoBackFill -");
+  ASSERT_LT(show, static_cast<long>(seen.size())) << testing::PrintToString(seen);
+  ASSERT_LT(closed, static_cast<long>(seen.size())) << testing::PrintToString(seen);
+  // Two closes in between (the video, then the big icon), and the reward just before the close.
+  std::vector<std::string> between(seen.begin() + show + 1, seen.begin() + closed + 1);
+  EXPECT_EQ(between, (std::vector<std::string>{"autoplay tap CloseButton", "autoplay tap CloseButton",
+                                               "ad reward Rewarded CrosspromoBackFill - tablet",
+                                               "ad closed Rewarded CrosspromoBackFill -"}));
+  EXPECT_GE(firstClose - shownAt, 29.9) << "not before the countdown";
+  EXPECT_TRUE(engine::Application::openedUrls().empty());
 }
 
 }  // namespace
