@@ -8,10 +8,7 @@ namespace ads::mediation::yandex {
 using sdk::yandex::AdFailureEventArgs;
 using sdk::yandex::Interstitial;
 
-bool YandexInterstitialZone::IsLoaded() {
-  auto held = _interstitial.load();
-  return held && held->ad->IsLoaded();
-}
+bool YandexInterstitialZone::IsLoaded() { return _interstitial.Loaded(); }
 
 void YandexInterstitialZone::Load() {
   if (ZoneData().ZoneId.empty()) {
@@ -20,7 +17,6 @@ void YandexInterstitialZone::Load() {
   }
   auto held = std::make_shared<Held>(Interstitial::Create(ZoneData().ZoneId));
   std::weak_ptr<YandexInterstitialZone> self = std::static_pointer_cast<YandexInterstitialZone>(shared_from_this());
-  live_.Keep(held);
   std::weak_ptr<Held> own = held;
   held->Add(held->ad->OnInterstitialLoaded.Subscribe([self] {
     auto z = self.lock();
@@ -41,7 +37,7 @@ void YandexInterstitialZone::Load() {
     auto h = own.lock();
     if (!z || !h) return;
     z->_adapter->Showed(&z->ZoneData(), AdType::Interstitial);
-    z->DisposeHeld(h);
+    z->_interstitial.Dispose(h);
     z->_adapter->Closed(&z->ZoneData(), AdType::Interstitial);
   }));
   held->Add(held->ad->OnInterstitialFailedToShow.Subscribe([self](const AdFailureEventArgs&) {
@@ -50,34 +46,13 @@ void YandexInterstitialZone::Load() {
   for (auto* quiet : {&held->ad->OnInterstitialOpened, &held->ad->OnInterstitialClosed, &held->ad->OnInterstitialLeftApplication,
                       &held->ad->OnInterstitialDismissed})
     held->Add(quiet->Subscribe([] {}));
-  // The object held before goes with its handlers, unless it is on its way to the screen: its
-  // show is still owed.
-  if (auto old = _interstitial.exchange(held); old && !old->showing) {
-    live_.Drop(old);
-    old->ad->Destroy();
-  }
+  _interstitial.Replace(held);
   SetLoadingInProgress(true);
   held->ad->LoadAd(_adapter->CreateAdRequest());
 }
 
-void YandexInterstitialZone::DisposeHeld(const std::shared_ptr<Held>& held) {
-  live_.Drop(held);
-  held->ad->Destroy();
-  admob::ClearIfHeld(_interstitial, held);
-}
+void YandexInterstitialZone::Dispose() { _interstitial.Dispose(); }
 
-void YandexInterstitialZone::Dispose() {
-  if (auto held = _interstitial.exchange(nullptr)) {
-    live_.Drop(held);
-    held->ad->Destroy();
-  }
-}
-
-void YandexInterstitialZone::Show(const std::string&) {
-  auto held = _interstitial.load();
-  if (!held || !held->ad->IsLoaded()) return;
-  held->showing = true;
-  held->ad->Show();
-}
+void YandexInterstitialZone::Show(const std::string&) { _interstitial.Show(); }
 
 }  // namespace ads::mediation::yandex

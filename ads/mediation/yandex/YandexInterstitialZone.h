@@ -1,10 +1,8 @@
 #pragma once
-#include <atomic>
-#include <memory>
 
 #include "ads/mediation/AbstractAdsZone.h"
 #include "ads/mediation/IInterstitialZone.h"
-#include "ads/mediation/admob/HeldAd.h"
+#include "ads/mediation/yandex/YandexAdSlot.h"
 #include "ads/mediation/yandex/YandexAdapter.h"
 #include "sdk/yandex/Interstitial.h"
 
@@ -24,14 +22,11 @@ class YandexInterstitialZone : public AbstractAdsZone<YandexAdapter>, public IIn
   /// The tag is not used.
   void Show(const std::string& tag) override;
 
-  bool HoldsAd() const { return _interstitial.load() != nullptr; }
+  bool HoldsAd() const { return _interstitial.Get() != nullptr; }
 
  private:
-  using Held = admob::HeldAd<sdk::yandex::Interstitial>;
-  void DisposeHeld(const std::shared_ptr<Held>& held);
-
-  std::atomic<std::shared_ptr<Held>> _interstitial;
-  admob::LiveAds<sdk::yandex::Interstitial> live_;
+  using Held = YandexAdSlot<sdk::yandex::Interstitial>::Held;
+  YandexAdSlot<sdk::yandex::Interstitial> _interstitial;
 };
 
 }  // namespace ads::mediation::yandex

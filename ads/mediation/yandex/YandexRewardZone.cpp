@@ -9,10 +9,7 @@ using sdk::yandex::AdFailureEventArgs;
 using sdk::yandex::Reward;
 using sdk::yandex::RewardedAd;
 
-bool YandexRewardZone::IsLoaded() {
-  auto held = _rewardedAd.load();
-  return held && held->ad->IsLoaded();
-}
+bool YandexRewardZone::IsLoaded() { return _rewardedAd.Loaded(); }
 
 void YandexRewardZone::Load() {
   if (ZoneData().ZoneId.empty()) {
@@ -21,14 +18,13 @@ void YandexRewardZone::Load() {
   }
   auto held = std::make_shared<Held>(RewardedAd::Create(ZoneData().ZoneId));
   std::weak_ptr<YandexRewardZone> self = std::static_pointer_cast<YandexRewardZone>(shared_from_this());
-  live_.Keep(held);
   std::weak_ptr<Held> own = held;
   // Every handler that ends the ad acts on its own object, so a late one spares a newer load.
   auto end = [self, own](auto then) {
     auto z = self.lock();
     auto h = own.lock();
     if (!z || !h) return;
-    z->DisposeHeld(h);
+    z->_rewardedAd.Dispose(h);
     then(*z);
   };
   held->Add(held->ad->OnRewardedAdLoaded.Subscribe([self] {
@@ -61,34 +57,13 @@ void YandexRewardZone::Load() {
   }));
   for (auto* quiet : {&held->ad->OnRewardedAdOpened, &held->ad->OnRewardedAdClosed, &held->ad->OnRewardedAdLeftApplication})
     held->Add(quiet->Subscribe([] {}));
-  // The object held before goes with its handlers, unless it is on screen: its reward and
-  // close are still owed to the player.
-  if (auto old = _rewardedAd.exchange(held); old && !old->showing) {
-    live_.Drop(old);
-    old->ad->Destroy();
-  }
+  _rewardedAd.Replace(held);
   SetLoadingInProgress(true);
   held->ad->LoadAd(_adapter->CreateAdRequest());
 }
 
-void YandexRewardZone::DisposeHeld(const std::shared_ptr<Held>& held) {
-  live_.Drop(held);
-  held->ad->Destroy();
-  admob::ClearIfHeld(_rewardedAd, held);
-}
+void YandexRewardZone::Dispose() { _rewardedAd.Dispose(); }
 
-void YandexRewardZone::Dispose() {
-  if (auto held = _rewardedAd.exchange(nullptr)) {
-    live_.Drop(held);
-    held->ad->Destroy();
-  }
-}
-
-void YandexRewardZone::Show(const std::string&) {
-  auto held = _rewardedAd.load();
-  if (!held || !held->ad->IsLoaded()) return;
-  held->showing = true;
-  held->ad->Show();
-}
+void YandexRewardZone::Show(const std::string&) { _rewardedAd.Show(); }
 
 }  // namespace ads::mediation::yandex

@@ -1,10 +1,8 @@
 #pragma once
-#include <atomic>
-#include <memory>
 
 #include "ads/mediation/AbstractAdsZone.h"
 #include "ads/mediation/IRewardZone.h"
-#include "ads/mediation/admob/HeldAd.h"
+#include "ads/mediation/yandex/YandexAdSlot.h"
 #include "ads/mediation/yandex/YandexAdapter.h"
 #include "sdk/yandex/RewardedAd.h"
 
@@ -24,14 +22,11 @@ class YandexRewardZone : public AbstractAdsZone<YandexAdapter>, public IRewardZo
   /// The tag is not used.
   void Show(const std::string& tag) override;
 
-  bool HoldsAd() const { return _rewardedAd.load() != nullptr; }
+  bool HoldsAd() const { return _rewardedAd.Get() != nullptr; }
 
  private:
-  using Held = admob::HeldAd<sdk::yandex::RewardedAd>;
-  void DisposeHeld(const std::shared_ptr<Held>& held);
-
-  std::atomic<std::shared_ptr<Held>> _rewardedAd;
-  admob::LiveAds<sdk::yandex::RewardedAd> live_;
+  using Held = YandexAdSlot<sdk::yandex::RewardedAd>::Held;
+  YandexAdSlot<sdk::yandex::RewardedAd> _rewardedAd;
 };
 
 }  // namespace ads::mediation::yandex

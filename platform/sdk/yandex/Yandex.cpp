@@ -12,6 +12,7 @@
 namespace sdk::yandex {
 namespace {
 
+constexpr const char* NotLoaded = "Ad is not loaded";
 std::atomic<bool> g_consent{false};
 std::atomic<bool> g_consentSet{false};
 
@@ -134,6 +135,49 @@ void Banner::CloseOverlay() {
   });
 }
 
+// ---------------------------------------------------------------- FullScreenAd
+
+bool FullScreenAd::IsLoaded() const {
+  std::lock_guard lock(mutex_);
+  return loaded_ && !shown_ && !destroyed_;
+}
+
+bool FullScreenAd::destroyed() const {
+  std::lock_guard lock(mutex_);
+  return destroyed_;
+}
+
+void FullScreenAd::AnswerLoad(std::shared_ptr<FullScreenAd> self, std::function<void()> loaded,
+                              std::function<void(const AdFailureEventArgs&)> failed) {
+  yandex::AnswerLoad(
+      self, blockId_,
+      [self, loaded = std::move(loaded)] {
+        {
+          std::lock_guard lock(self->mutex_);
+          self->loaded_ = true;
+        }
+        loaded();
+      },
+      std::move(failed));
+}
+
+bool FullScreenAd::BeginShow(std::function<void()> failed) {
+  {
+    std::lock_guard lock(mutex_);
+    if (loaded_ && !shown_ && !destroyed_) {
+      shown_ = true;
+      return true;
+    }
+  }
+  MobileAds::Kit().Deliver(std::move(failed));
+  return false;
+}
+
+void FullScreenAd::MarkDestroyed() {
+  std::lock_guard lock(mutex_);
+  destroyed_ = true;
+}
+
 // ---------------------------------------------------------------- Interstitial
 
 std::shared_ptr<Interstitial> Interstitial::Create(std::string blockId) {
@@ -141,56 +185,30 @@ std::shared_ptr<Interstitial> Interstitial::Create(std::string blockId) {
 }
 
 void Interstitial::LoadAd(const AdRequest&) {
-  MobileAds::Kit().Record("Interstitial.LoadAd " + blockId_);
+  MobileAds::Kit().Record("Interstitial.LoadAd " + blockId());
   auto self = shared_from_this();
   AnswerLoad(
-      self, blockId_,
-      [self] {
-        {
-          std::lock_guard lock(self->mutex_);
-          self->loaded_ = true;
-        }
-        self->OnInterstitialLoaded.Raise();
-      },
+      self, [self] { self->OnInterstitialLoaded.Raise(); },
       [self](const AdFailureEventArgs& args) { self->OnInterstitialFailedToLoad.Raise(args); });
 }
 
-bool Interstitial::IsLoaded() const {
-  std::lock_guard lock(mutex_);
-  return loaded_ && !shown_ && !destroyed_;
-}
-
 void Interstitial::Show() {
-  MobileAds::Kit().Record("Interstitial.Show " + blockId_);
+  MobileAds::Kit().Record("Interstitial.Show " + blockId());
   auto self = shared_from_this();
-  AdNetworkKit& kit = MobileAds::Kit();
-  {
-    std::lock_guard lock(mutex_);
-    if (!loaded_ || shown_ || destroyed_) {
-      kit.Deliver([self] { self->OnInterstitialFailedToShow.Raise(AdFailureEventArgs{"Ad is not loaded"}); });
-      return;
-    }
-    shown_ = true;
-  }
-  const auto settings = kit.Settings();
-  FullScreenAdScreen::Open("Yandex " + blockId_, settings.adSeconds, nullptr, [self, never = settings.showNeverCloses] {
+  if (!BeginShow([self] { self->OnInterstitialFailedToShow.Raise(AdFailureEventArgs{NotLoaded}); })) return;
+  const auto settings = MobileAds::Kit().Settings();
+  FullScreenAdScreen::Open("Yandex " + blockId(), settings.adSeconds, nullptr, [self, never = settings.showNeverCloses] {
     // Its dismissal comes whatever became of the zone's object; a destroyed object has no
     // handlers left to hear it.
     if (never) return;
     MobileAds::Kit().Deliver([self] { self->OnInterstitialDismissed.Raise(); });
   });
-  kit.Deliver([self] { self->OnInterstitialShown.Raise(); });
+  MobileAds::Kit().Deliver([self] { self->OnInterstitialShown.Raise(); });
 }
 
 void Interstitial::Destroy() {
-  MobileAds::Kit().Record("Interstitial.Destroy " + blockId_);
-  std::lock_guard lock(mutex_);
-  destroyed_ = true;
-}
-
-bool Interstitial::destroyed() const {
-  std::lock_guard lock(mutex_);
-  return destroyed_;
+  MobileAds::Kit().Record("Interstitial.Destroy " + blockId());
+  MarkDestroyed();
 }
 
 // ---------------------------------------------------------------- RewardedAd
@@ -200,40 +218,20 @@ std::shared_ptr<RewardedAd> RewardedAd::Create(std::string blockId) {
 }
 
 void RewardedAd::LoadAd(const AdRequest&) {
-  MobileAds::Kit().Record("RewardedAd.LoadAd " + blockId_);
+  MobileAds::Kit().Record("RewardedAd.LoadAd " + blockId());
   auto self = shared_from_this();
   AnswerLoad(
-      self, blockId_,
-      [self] {
-        {
-          std::lock_guard lock(self->mutex_);
-          self->loaded_ = true;
-        }
-        self->OnRewardedAdLoaded.Raise();
-      },
+      self, [self] { self->OnRewardedAdLoaded.Raise(); },
       [self](const AdFailureEventArgs& args) { self->OnRewardedAdFailedToLoad.Raise(args); });
 }
 
-bool RewardedAd::IsLoaded() const {
-  std::lock_guard lock(mutex_);
-  return loaded_ && !shown_ && !destroyed_;
-}
-
 void RewardedAd::Show() {
-  MobileAds::Kit().Record("RewardedAd.Show " + blockId_);
+  MobileAds::Kit().Record("RewardedAd.Show " + blockId());
   auto self = shared_from_this();
-  AdNetworkKit& kit = MobileAds::Kit();
-  {
-    std::lock_guard lock(mutex_);
-    if (!loaded_ || shown_ || destroyed_) {
-      kit.Deliver([self] { self->OnRewardedAdFailedToShow.Raise(AdFailureEventArgs{"Ad is not loaded"}); });
-      return;
-    }
-    shown_ = true;
-  }
-  const auto settings = kit.Settings();
+  if (!BeginShow([self] { self->OnRewardedAdFailedToShow.Raise(AdFailureEventArgs{NotLoaded}); })) return;
+  const auto settings = MobileAds::Kit().Settings();
   FullScreenAdScreen::Open(
-      "Yandex " + blockId_, settings.adSeconds,
+      "Yandex " + blockId(), settings.adSeconds,
       [self, noReward = settings.rewardNeverComes] {
         if (noReward) return;
         MobileAds::Kit().Deliver([self] { self->OnRewarded.Raise(Reward{1, RewardType}); });
@@ -242,18 +240,12 @@ void RewardedAd::Show() {
         if (never) return;
         MobileAds::Kit().Deliver([self] { self->OnRewardedAdDismissed.Raise(); });
       });
-  kit.Deliver([self] { self->OnRewardedAdShown.Raise(); });
+  MobileAds::Kit().Deliver([self] { self->OnRewardedAdShown.Raise(); });
 }
 
 void RewardedAd::Destroy() {
-  MobileAds::Kit().Record("RewardedAd.Destroy " + blockId_);
-  std::lock_guard lock(mutex_);
-  destroyed_ = true;
-}
-
-bool RewardedAd::destroyed() const {
-  std::lock_guard lock(mutex_);
-  return destroyed_;
+  MobileAds::Kit().Record("RewardedAd.Destroy " + blockId());
+  MarkDestroyed();
 }
 
 }  // namespace sdk::yandex
