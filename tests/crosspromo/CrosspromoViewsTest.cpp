@@ -150,7 +150,8 @@ TEST_F(CrosspromoIconsTest, TheSmallIconShowsAfter180SecondsOfPlayAndItsTapOpens
   icon->CheckForShow();
   ASSERT_TRUE(icon->gameObject().activeSelf());
   EXPECT_NEAR(icon->_iconSprite.get()->transform().localScale().x, 0.390625f, 1e-6) << "512 pixels, 2 units";
-  icon->SimulateClick();
+  Advance(1);  // popped in
+  ASSERT_TRUE(Tap(icon->gameObject()));
   EXPECT_EQ(engine::Application::openedUrls(), std::vector<std::string>{"market://details?id=com.main"});
   EXPECT_EQ(Trace("crosspromo"), (std::vector<std::string>{"show Small com.main", "click com.main"}));
   const std::string stored = engine::PlayerPrefs::GetString("CROSSPROMO_ICON_SMALL_en_COUNTERS", "");
@@ -189,7 +190,8 @@ TEST_F(CrosspromoIconsTest, WithTheMathGateAWrongAnswerOpensNothingAndTheSumOpen
   IconData(R"({"IconType":"Small","CooldownTimer":0,"LimitShow":5,"ClickDisable":5})");
   plexa::SmallIconButton* icon = SmallIcon();
   icon->CheckForShow();
-  icon->SimulateClick();
+  Advance(1);  // popped in
+  ASSERT_TRUE(Tap(icon->gameObject()));
   EXPECT_EQ(Trace("gate"), std::vector<std::string>{"show Plexa"});
   EXPECT_FALSE(core::InputBlockManager::IsInputEnabled()) << "the gate view blocks the game";
   auto& gate = world->projectContainer().Resolve<services::MathParentalControl>();
