@@ -75,7 +75,7 @@ class CrosspromoFixture : public plexa_test::PlexaSdkFixture {
           .WithId(ui::BackButtonController::CrosspromoAdViewId)
           .FromResolve<plexa::CrosspromoAdsViewController>()
           .AsSingle();
-      c.Bind<plexa::BigIconController>().AsSingle();
+      c.BindInterfacesAndSelfTo<plexa::BigIconController>().AsSingle();
       c.Bind<plexa::IBannerPauseLock>().FromInstance(&pause).AsSingle();
       c.Bind<services::IParentalControlShowMode>()
           .To<plexa::PlexaParentalControl>()

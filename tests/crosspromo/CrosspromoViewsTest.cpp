@@ -2,6 +2,10 @@
 
 #include "CrosspromoFixture.h"
 #include "canvas/Canvas.h"
+#include "delivery/MainMenuController.h"
+#include "engine/Scene.h"
+#include "factory/FactoryGameConroller.h"
+#include "factory/StaticData.h"
 #include "engine/Application.h"
 #include "media/Animator.h"
 #include "media/VideoPlayer.h"
@@ -180,6 +184,23 @@ TEST_F(CrosspromoIconsTest, TheBigIconOpensOnlyOnceAllowedAndPausesTheBannerWhil
   ASSERT_TRUE(TapCanvas("CloseButton"));
   EXPECT_EQ(pause.resumes, 1);
   EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(CrosspromoIconsTest, TheMainMenuOffersTheBigIconAfterADeliveryOnceThreeFactoryRunsAreDone) {
+  Start();
+  ModulesOn();
+  SetPlayTime(200);
+  Cache("com.main", {"Icon_Big.png"});
+  IconData(R"({"IconType":"Big","CooldownTimer":0,"LimitShow":5,"ClickDisable":5})");
+  factory::FactoryGameConroller::CompleteGamesCounter().Value(3);
+  factory::StaticData::SmallCycleCompleted = true;
+  auto* menu = engine::GameObject::Create("MainMenuController");
+  menu->AddComponent<delivery::MainMenuController>();
+  world->activeScene()->container()->InjectGameObject(*menu);
+  Step();
+  EXPECT_EQ(Trace("crosspromo"), std::vector<std::string>{"show Big com.main"});
+  EXPECT_EQ(pause.pauses, 1);
+  ASSERT_NE(Find("BigIconView"), nullptr);
 }
 
 TEST_F(CrosspromoIconsTest, WithTheMathGateAWrongAnswerOpensNothingAndTheSumOpensTheStore) {
