@@ -134,6 +134,14 @@ class CrosspromoIconsTest : public CrosspromoFixture {
         R"({"Default":{"LanguageCode":"en","BundleId":"com.main","Enabled":true,"ShowInApps":["com.example.app"],"IconTypeSettings":[)" +
         settings + "]}}"));
   }
+  // Past 180 s of play, with a big icon row and its image cached.
+  void BigIconReady() {
+    Start();
+    ModulesOn();
+    SetPlayTime(200);
+    Cache("com.main", {"Icon_Big.png"});
+    IconData(R"({"IconType":"Big","CooldownTimer":0,"LimitShow":5,"ClickDisable":5})");
+  }
   plexa::SmallIconButton* SmallIcon() {
     engine::GameObject* go = content::MakeSmallIconButton(nullptr);
     world->projectContainer().InjectGameObject(*go);
@@ -168,11 +176,7 @@ TEST_F(CrosspromoIconsTest, TheSmallIconShowsAfter180SecondsOfPlayAndItsTapOpens
 }
 
 TEST_F(CrosspromoIconsTest, TheBigIconOpensOnlyOnceAllowedAndPausesTheBannerWhileUp) {
-  Start();
-  ModulesOn();
-  SetPlayTime(200);
-  Cache("com.main", {"Icon_Big.png"});
-  IconData(R"({"IconType":"Big","CooldownTimer":0,"LimitShow":5,"ClickDisable":5})");
+  BigIconReady();
   auto& big = world->projectContainer().Resolve<plexa::BigIconController>();
   EXPECT_FALSE(big.TryToShow());
   big.SetAvailable(true);
@@ -187,11 +191,7 @@ TEST_F(CrosspromoIconsTest, TheBigIconOpensOnlyOnceAllowedAndPausesTheBannerWhil
 }
 
 TEST_F(CrosspromoIconsTest, TheMainMenuOffersTheBigIconAfterADeliveryOnceThreeFactoryRunsAreDone) {
-  Start();
-  ModulesOn();
-  SetPlayTime(200);
-  Cache("com.main", {"Icon_Big.png"});
-  IconData(R"({"IconType":"Big","CooldownTimer":0,"LimitShow":5,"ClickDisable":5})");
+  BigIconReady();
   factory::FactoryGameConroller::CompleteGamesCounter().Value(3);
   factory::StaticData::SmallCycleCompleted = true;
   auto* menu = engine::GameObject::Create("MainMenuController");
