@@ -47,13 +47,21 @@ class PlexaEndToEndTest : public ::testing::Test {
     std::string cmd = std::string(CANDY_FACTORY_PATH) + " --realtime --seconds " + seconds + " --trace --data-dir '" +
                       data.string() + "' --resources '" + resources.string() + "'";
     if (!plexaUrl.empty()) cmd += " --plexa-url " + plexaUrl;
+    return Trace(cmd);
+  }
+  /// The trace of an autoplay run on `data` that names no server.
+  std::string Autoplay(const fs::path& data, const std::string& options) {
+    return Trace(std::string(CANDY_FACTORY_PATH) + " --autoplay --trace --seed 7 --data-dir '" + data.string() +
+                 "' --resources '" + resources.string() + "' " + options);
+  }
+  static std::string Trace(const std::string& cmd) {
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return out;
     std::array<char, 4096> buf{};
     size_t n = 0;
     while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    EXPECT_EQ(pclose(p), 0) << out;
+    EXPECT_EQ(pclose(p), 0) << cmd << "\n" << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
     return out;
   }
   static bool Has(const std::string& trace, const std::string& text) { return trace.find(text) != std::string::npos; }
@@ -145,30 +153,8 @@ class CrosspromoEndToEndTest : public PlexaEndToEndTest {
   // The served bytes of the icon app's medium.
   std::string Served(const std::string& file) { return media.at(std::string(kCategory) + "AppsInfo/" + kApp + "/Resources/" + file); }
 
-  /// Cache-only autoplay runs, side by side, one data folder copy each; their traces.
-  std::vector<std::string> Autoplay(const fs::path& cached, const std::vector<std::string>& options) {
-    std::string script = "(";
-    for (size_t i = 0; i < options.size(); ++i) {
-      const fs::path dir = work / ("play" + std::to_string(i));
-      fs::create_directories(dir / "data");
-      fs::copy(cached, dir / "data", fs::copy_options::recursive);
-      // Past the first factory run's delivery, the first one after 180 s of play.
-      script += " (" + std::string(CANDY_FACTORY_PATH) + " --autoplay --seconds 209 --trace --seed 7 --data-dir '" +
-                (dir / "data").string() + "' --resources '" + resources.string() + "' " + options[i] + " > '" +
-                (dir / "trace").string() + "' 2>&1; echo $? > '" + (dir / "status").string() + "') &";
-    }
-    script += " wait)";
-    EXPECT_EQ(std::system(script.c_str()), 0);
-    std::vector<std::string> traces;
-    for (size_t i = 0; i < options.size(); ++i) {
-      const fs::path dir = work / ("play" + std::to_string(i));
-      EXPECT_EQ(Bytes(dir / "status"), "0\n") << options[i];
-      traces.push_back(Bytes(dir / "trace"));
-    }
-    return traces;
-  }
   std::string Pref(size_t run, const std::string& key) {
-    const auto prefs = nlohmann::json::parse(Bytes(work / ("play" + std::to_string(run)) / "data/prefs.json"), nullptr, false);
+    const auto prefs = nlohmann::json::parse(Bytes(work / ("play" + std::to_string(run)) / "prefs.json"), nullptr, false);
     if (!prefs.is_object() || !prefs.contains("strings") || !prefs["strings"].contains(key)) return "";
     return prefs["strings"][key].get<std::string>();
   }
@@ -211,18 +197,31 @@ TEST_F(CrosspromoEndToEndTest, ARealtimeRunCachesTheIconAppThenCacheOnlyRunsShow
   }
   nginx.Stop();
 
-  const std::vector<std::string> traces = Autoplay(data, {"", "--parental-gate math", "--parental-gate numeric --autoplay-gate pass"});
+  // 180 s of play from the cache alone: the first-run flight and most of a factory run, too
+  // early for the icon.
+  const std::string played = Autoplay(data, "--seconds 185");
+  EXPECT_FALSE(Has(played, " web ")) << "cache only";
+  EXPECT_FALSE(Has(played, "crosspromo show")) << "not before 180 s of play";
+
+  // Then a delivery in each gate mode, each from its own copy of that folder.
+  const std::string modes[] = {"", "--parental-gate math", "--parental-gate numeric --autoplay-gate pass"};
+  std::vector<std::string> traces;
+  for (size_t i = 0; i < std::size(modes); ++i) {
+    const fs::path copy = work / ("play" + std::to_string(i));
+    fs::create_directories(copy);
+    fs::copy(data, copy, fs::copy_options::recursive);
+    traces.push_back(Autoplay(copy, "--scene Runner --seconds 6 " + modes[i]));
+  }
   const std::string show = "crosspromo show Small com.example.main";
   const std::string url = "url market://details?id=com.example.main";
   for (size_t i = 0; i < traces.size(); ++i) {
     const std::string& t = traces[i];
     EXPECT_FALSE(Has(t, " web ")) << "cache only";
-    // Shown as the first delivery after the factory run starts (the first after 180 s of play), then tapped.
-    const size_t runner = t.find("scene loaded Runner", t.find("factory run end"));
-    ASSERT_NE(runner, std::string::npos) << t.substr(t.size() > 3000 ? t.size() - 3000 : 0);
+    // Shown as the delivery starts, then tapped.
     const size_t shown = t.find(show);
-    EXPECT_GT(shown, runner) << t.substr(0, runner);
-    EXPECT_LT(shown, t.find("scene loaded", runner + 1));
+    ASSERT_NE(shown, std::string::npos) << t;
+    EXPECT_GT(shown, t.find("scene loaded Runner")) << t;
+    EXPECT_LT(shown, t.find("runner start")) << t;
     EXPECT_TRUE(Has(t, "crosspromo click com.example.main")) << i;
     EXPECT_NE(Pref(i, "CROSSPROMO_ICON_SMALL_en_COUNTERS").find(R"("BundleId":"com.example.main","ClickCounter":1,"ShowCounter":1)"),
               std::string::npos)
