@@ -201,7 +201,9 @@ TEST_F(CrosspromoEndToEndTest, ARealtimeRunCachesTheIconAppThenCacheOnlyRunsShow
   // early for the icon.
   const std::string played = Autoplay(data, "--seconds 185");
   EXPECT_FALSE(Has(played, " web ")) << "cache only";
-  EXPECT_FALSE(Has(played, "crosspromo show")) << "not before 180 s of play";
+  // The mediation's cross-promotion banners may show by then; no icon may.
+  for (const char* icon : {"crosspromo show Small", "crosspromo show Big", "crosspromo show WinPopup"})
+    EXPECT_FALSE(Has(played, icon)) << "not before 180 s of play";
 
   // Then a delivery in each gate mode, each from its own copy of that folder.
   const std::string modes[] = {"", "--parental-gate math", "--parental-gate numeric --autoplay-gate pass"};
