@@ -44,18 +44,6 @@ class AdMobZonesTest : public testing_support::MediationFixture {
     auto& f = world->projectContainer().Resolve<ads::mediation::MediationFactory>();
     return *static_cast<admob::AdMobAdapter*>(f.Adapters().at(MediationNetwork::AdMob));
   }
-  // Every provider report, as the facade hears it.
-  void Listen() {
-    auto add = [this](std::string s) { heard.push_back(std::move(s)); };
-    auto n = [](AdType t) { return std::string(ads::ToString(t)); };
-    cs += facade->OnLoaded().Subscribe([=](const std::string& id, AdType t) { add("loaded " + id + " " + n(t)); });
-    cs += facade->OnShowed().Subscribe([=](const std::string& id, AdType t, const std::string&) { add("showed " + id + " " + n(t)); });
-    cs += facade->OnClosed().Subscribe([=](const std::string& id, AdType t) { add("closed " + id + " " + n(t)); });
-    cs += facade->OnClicked().Subscribe([=](const std::string& id, AdType t) { add("clicked " + id + " " + n(t)); });
-    cs += facade->OnRewardRecieved().Subscribe([=](const std::string& id, const std::string&) { add("reward " + id); });
-  }
-  std::vector<std::string> heard;
-  engine::Connections cs;
 };
 
 TEST_F(AdMobZonesTest, BannerSizeFollowsTheDeviceAndSitsAtTheBottom) {

@@ -1,6 +1,6 @@
 #pragma once
-// A world with the facade, the mediation and the AdMob stand-in, driven by the simulated
-// clock; the remote data and the age are given by the test.
+// A world with the facade, the mediation and the ad network stand-ins, driven by the
+// simulated clock; the remote data, the age and the consent store are given by the test.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,10 +70,11 @@ inline plexa::MediationData AdMobData(std::vector<plexa::MediationAdTypeData> ty
 class MediationFixture : public WorldFixture {
  protected:
   void TearDown() override {
-    sdk::admob::MobileAds::Kit().WaitIdle();
+    for (auto* k : sdk::AdNetworks()) k->WaitIdle();
     WorldFixture::TearDown();
   }
 
+  template <class Consent = ads::WithOutConsent>
   void Build(bool thirdPartyAds = true) {
     world->RegisterScene("Logo", [](engine::SceneBuilder&) {});
     world->RegisterScene("MainMenu", [](engine::SceneBuilder&) {});
@@ -84,7 +85,7 @@ class MediationFixture : public WorldFixture {
       c.Bind<core::COPPA>().AsSingle();
       core::LevelChangerInstaller::Install<core::LoadscreenManager>(c, nullptr);
       c.Bind<plexa::PlexaDataHolder>().AsSingle();
-      ads::AdvertismentInstaller<ads::AdvertismentController, ads::WithOutConsent>::Install(c);
+      ads::AdvertismentInstaller<ads::AdvertismentController, Consent>::Install(c);
       ads::mediation::MediationInstaller::Install(c);
     });
     auto& c = world->projectContainer();
@@ -101,17 +102,19 @@ class MediationFixture : public WorldFixture {
   }
 
   /// Builds, stores an age and hands over this mediation data: the mediation starts at once.
-  void StartWith(std::vector<plexa::MediationAdTypeData> types) {
-    Build();
+  void StartWith(std::vector<plexa::MediationAdTypeData> types) { StartWithData(AdMobData(std::move(types))); }
+  template <class Consent = ads::WithOutConsent>
+  void StartWithData(plexa::MediationData data) {
+    Build<Consent>();
     coppa->SetAge(7);
-    holder->SetMediationData(AdMobData(std::move(types)));
+    holder->SetMediationData(std::move(data));
     ASSERT_TRUE(controller->Initiated());
   }
 
-  /// Runs frames until the network's thread and the main-thread queue are both quiet.
+  /// Runs frames until the networks' threads and the main-thread queue are all quiet.
   void Settle(int frames = 3) {
     for (int i = 0; i < frames; ++i) {
-      kit().WaitIdle();
+      for (auto* k : sdk::AdNetworks()) k->WaitIdle();
       world->Step();
     }
   }
@@ -124,6 +127,20 @@ class MediationFixture : public WorldFixture {
     for (const auto& l : engine::Log::Lines("ad")) out.push_back(l.text);
     return out;
   }
+
+  /// Every provider report, as the facade hears it, into `heard`.
+  void Listen() {
+    auto add = [this](std::string s) { heard.push_back(std::move(s)); };
+    auto n = [](ads::AdType t) { return std::string(ads::ToString(t)); };
+    cs += facade->OnLoaded().Subscribe([=](const std::string& id, ads::AdType t) { add("loaded " + id + " " + n(t)); });
+    cs += facade->OnShowed().Subscribe(
+        [=](const std::string& id, ads::AdType t, const std::string&) { add("showed " + id + " " + n(t)); });
+    cs += facade->OnClosed().Subscribe([=](const std::string& id, ads::AdType t) { add("closed " + id + " " + n(t)); });
+    cs += facade->OnClicked().Subscribe([=](const std::string& id, ads::AdType t) { add("clicked " + id + " " + n(t)); });
+    cs += facade->OnRewardRecieved().Subscribe([=](const std::string& id, const std::string&) { add("reward " + id); });
+  }
+  std::vector<std::string> heard;
+  engine::Connections cs;
 
   RecordingDebugService debug;
   FakeContentService content;

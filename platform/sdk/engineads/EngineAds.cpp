@@ -101,7 +101,7 @@ void Advertisement::Load(const std::string& placementId) {
           std::lock_guard lock(S().mutex);
           S().placements[placementId] = Placement{};
         }
-        TellError(placementId + ": " + text);
+        TellError(text);
       });
 }
 
