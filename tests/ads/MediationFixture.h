@@ -14,6 +14,7 @@
 #include "ads/mediation/MediationAdBehavior.h"
 #include "ads/mediation/MediationBanner.h"
 #include "ads/mediation/MediationController.h"
+#include "ads/mediation/MediationFactory.h"
 #include "ads/mediation/MediationInstaller.h"
 #include "ads/mediation/MediationInterstitial.h"
 #include "ads/mediation/MediationReward.h"
@@ -64,6 +65,14 @@ inline plexa::MediationData AdMobData(std::vector<plexa::MediationAdTypeData> ty
   data.AdaptersData.emplace();
   data.AdaptersData->AdMobAdapterData = plexa::AdMobAdapterData{appId};
   data.AdTypesData = std::move(types);
+  return data;
+}
+
+/// AdMob's data with IronSource and EngineAds enabled too.
+inline plexa::MediationData NetworksData(std::vector<plexa::MediationAdTypeData> types) {
+  auto data = AdMobData(std::move(types));
+  data.AdaptersData->IronSourceAdapterData = plexa::IronSourceAdapterData{std::string("is-app")};
+  data.AdaptersData->EngineAdsAdapterData = plexa::EngineAdsAdapterData{std::string("1000001")};
   return data;
 }
 
@@ -120,6 +129,12 @@ class MediationFixture : public WorldFixture {
   }
 
   static sdk::AdNetworkKit& kit() { return sdk::admob::MobileAds::Kit(); }
+  /// The adapter the factory made for the network.
+  template <class Adapter>
+  Adapter& AdapterOf(plexa::MediationNetwork network) {
+    auto& f = world->projectContainer().Resolve<ads::mediation::MediationFactory>();
+    return *static_cast<Adapter*>(f.Adapters().at(network));
+  }
 
   /// The trace's "ad" lines, without their times.
   static std::vector<std::string> AdLines() {
