@@ -189,29 +189,7 @@ TEST_F(IronSourceZonesTest, WorkerThreadStressWithEngineAds) {
     banners.push_back({MediationNetwork::EngineAds, "b" + std::to_string(i)});
   }
   Start({AdTypeData(AdType::Banner, banners), AdTypeData(AdType::Interstitial, full), AdTypeData(AdType::Rewarded, full)});
-  const auto main = std::this_thread::get_id();
-  std::atomic<int> offMain{0}, events{0};
-  auto count = [&] {
-    ++events;
-    if (std::this_thread::get_id() != main) ++offMain;
-  };
-  cs += facade->OnLoaded().Subscribe([&](const std::string&, AdType) { count(); });
-  cs += facade->OnShowed().Subscribe([&](const std::string&, AdType, const std::string&) { count(); });
-  cs += facade->OnClosed().Subscribe([&](const std::string&, AdType) { count(); });
-  for (int round = 0; round < 30; ++round) {
-    for (auto type : {AdType::Interstitial, AdType::Rewarded})
-      if (facade->IsAvailable(type)) facade->Show(type, "stress");
-    provider->Show(AdType::Banner, "");
-    controller->MediationBanner()->Load(true);
-    controller->MediationInterstitial()->Load(true);
-    controller->MediationReward()->Load(true);
-    Advance(0.1);
-    if (auto* screen = sdk::FullScreenAdScreen::Current()) screen->Close();
-    Advance(11);
-  }
-  Settle();
-  EXPECT_GT(events.load(), 0);
-  EXPECT_EQ(offMain.load(), 0);
+  Stress(30);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // simulated clock; the remote data, the age and the consent store are given by the test.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "engine/Dispatcher.h"
 #include "engine/Log.h"
 #include "plexa/PlexaDataHolder.h"
+#include "sdk/FullScreenAdScreen.h"
 #include "sdk/admob/MobileAds.h"
 #include "support/WorldFixture.h"
 
@@ -141,6 +144,36 @@ class MediationFixture : public WorldFixture {
     std::vector<std::string> out;
     for (const auto& l : engine::Log::Lines("ad")) out.push_back(l.text);
     return out;
+  }
+
+  /// Asks, shows and closes round after round while the networks answer, show and close on
+  /// their own threads. Checks that facade events come, and only on the main thread.
+  void Stress(int rounds) {
+    const auto main = std::this_thread::get_id();
+    std::atomic<int> offMain{0};
+    std::atomic<int> events{0};
+    auto count = [&] {
+      ++events;
+      if (std::this_thread::get_id() != main) ++offMain;
+    };
+    engine::Connections counting;
+    counting += facade->OnLoaded().Subscribe([&](const std::string&, ads::AdType) { count(); });
+    counting += facade->OnShowed().Subscribe([&](const std::string&, ads::AdType, const std::string&) { count(); });
+    counting += facade->OnClosed().Subscribe([&](const std::string&, ads::AdType) { count(); });
+    for (int round = 0; round < rounds; ++round) {
+      for (auto type : {ads::AdType::Interstitial, ads::AdType::Rewarded})
+        if (facade->IsAvailable(type)) facade->Show(type, "stress");
+      provider->Show(ads::AdType::Banner, "");
+      controller->MediationBanner()->Load(true);
+      controller->MediationInterstitial()->Load(true);
+      controller->MediationReward()->Load(true);
+      Advance(0.1);
+      if (auto* screen = sdk::FullScreenAdScreen::Current()) screen->Close();
+      Advance(11);  // lets time-outs fire too
+    }
+    Settle();
+    EXPECT_GT(events.load(), 0);
+    EXPECT_EQ(offMain.load(), 0);
   }
 
   /// Every provider report, as the facade hears it, into `heard`.
