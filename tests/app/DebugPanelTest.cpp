@@ -18,6 +18,7 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "physics/InputDriver.h"
+#include "sdk/LocalNotifications.h"
 #include "services/AnalyticsDebugModule.h"
 #include "services/DebugBaseButton.h"
 #include "services/DebugGameActions.h"
@@ -399,6 +400,21 @@ TEST_F(DebugPanelTest, RestartLogoForgetsTheAnswersAndLoadsTheLogo) {
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("USER_AGE"));
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("TERMSOFUSE_ANSWERED"));
   EXPECT_EQ(requested, core::LevelId::Logo);
+}
+
+TEST_F(DebugPanelTest, CreateTestPushesSchedulesOneSoonAndTheFiveRemindersHalfAMinuteApart) {
+  StartApp(true);
+  auto* settings = Module<services::SettingsDebugModule>();
+  OpenModule("Settings");
+  const size_t before = sdk::LocalNotifications::Scheduled().size();
+  const auto now = engine::Time::LocalNow();
+  ButtonLabelled(*settings, "Create Test Pushes")->gameObject().GetComponent<canvas::Button>()->Click();
+  const auto scheduled = sdk::LocalNotifications::Scheduled();
+  ASSERT_EQ(scheduled.size(), before + 6);
+  const int seconds[] = {10, 30, 60, 90, 120, 150};
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(scheduled[before + i].fireTime - now, std::chrono::seconds(seconds[i])) << i;
+  EXPECT_EQ(scheduled[before].text, "test");
 }
 
 TEST_F(DebugPanelTest, TheFpsMetreAveragesTheFrameTime) {
