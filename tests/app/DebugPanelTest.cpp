@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "physics/InputDriver.h"
 #include "sdk/LocalNotifications.h"
 #include "services/AnalyticsDebugModule.h"
+#include "services/AppInfoDebugModule.h"
 #include "services/DebugBaseButton.h"
 #include "services/DebugGameActions.h"
 #include "services/DebugModuleButton.h"
@@ -218,6 +220,24 @@ TEST_F(DebugPanelTest, ModuleButtonsSwitchTheViewWithColoursScrollAndHeight) {
   EXPECT_TRUE(panel->_modules[1]->Parent()->gameObject().activeSelf());
   EXPECT_EQ(panel->_modules[1]->Parent()->gameObject().name, "AnalyticsParent");
   EXPECT_TRUE(Traced("module Analytics"));
+}
+
+TEST_F(DebugPanelTest, AppInfoListsTheAppFactsThenTheAdSdkVersions) {
+  StartApp(true);
+  auto* appInfo = Module<services::AppInfoDebugModule>();
+  ASSERT_NE(appInfo, nullptr);
+  std::vector<std::string> lines;
+  for (const auto& item : appInfo->Items())
+    if (auto* label = item->gameObject().GetComponent<services::AbstractLabel>()) lines.push_back(label->GetString());
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0].find("Common"), 17u);
+  EXPECT_EQ(lines[1].rfind("Graphic platform: ", 0), 0u);
+  // The versions follow their separator, AdMob's last.
+  auto separator = std::find_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("  Advertisment  ") != std::string::npos; });
+  ASSERT_NE(separator, lines.end());
+  EXPECT_LT(separator, lines.end() - 1);
+  EXPECT_EQ(lines.back(), "AdMob: 6.0.0");
 }
 
 TEST_F(DebugPanelTest, TheActionStripShowsOnlyWhileItHoldsButtonsAndALoadStartClearsIt) {
