@@ -86,6 +86,7 @@ class MediationFixture : public WorldFixture {
       c.Bind<plexa::PlexaDataHolder>().AsSingle();
       ads::AdvertismentInstaller<ads::AdvertismentController, ads::WithOutConsent>::Install(c);
       ads::mediation::MediationInstaller::Install(c);
+      if (extraBindings) extraBindings(c);
     });
     auto& c = world->projectContainer();
     holder = &c.Resolve<plexa::PlexaDataHolder>();
@@ -125,6 +126,8 @@ class MediationFixture : public WorldFixture {
     return out;
   }
 
+  /// Bound after the mediation, in the same container.
+  std::function<void(di::Container&)> extraBindings;
   RecordingDebugService debug;
   FakeContentService content;
   FakeInternet internet;
