@@ -5,7 +5,11 @@
 #include <fstream>
 #include <thread>
 
+#include "ads/mediation/AmtNativeAdsService.h"
+#include "ads/mediation/MediationTestSuiteController.h"
 #include "app/GlobalInstaller.h"
+#include "canvas/Text.h"
+#include "ui/ILocalizationController.h"
 #include "canvas/Button.h"
 #include "canvas/Image.h"
 #include "content/Scenes.h"
@@ -220,6 +224,32 @@ TEST_F(DebugPanelTest, ModuleButtonsSwitchTheViewWithColoursScrollAndHeight) {
   EXPECT_TRUE(panel->_modules[1]->Parent()->gameObject().activeSelf());
   EXPECT_EQ(panel->_modules[1]->Parent()->gameObject().name, "AnalyticsParent");
   EXPECT_TRUE(Traced("module Analytics"));
+}
+
+// The test screen's hidden button follows the same unlock as the panel's: one long hold on
+// either unlocks both for the process.
+TEST_F(DebugPanelTest, TheTestScreenOpensFromItsHiddenButtonAfterTheSharedUnlock) {
+  StartApp(false);
+  auto& screen = world->projectContainer().Resolve<ads::mediation::MediationTestSuiteController>();
+  engine::GameObject& show = *engine::GameObject::Find("MediationTestSuiteShowButton");
+  ASSERT_TRUE(engine::Tap(*world, show));
+  EXPECT_FALSE(screen.IsShowed()) << "a release build needs the unlock";
+  HoldOn(ActivationButton(), ui::AbstractDebugActivationButton::UnlockHoldSeconds + 0.1);
+  EXPECT_FALSE(Panel()->Enabled()) << "the hold only unlocks";
+  ASSERT_TRUE(engine::Tap(*world, show));
+  EXPECT_TRUE(screen.IsShowed());
+  EXPECT_FALSE(core::InputBlockManager::IsInputEnabled()) << "the open screen blocks game touches";
+  EXPECT_EQ(screen._localizationLabel->text,
+            world->projectContainer().Resolve<ui::ILocalizationController>().CurrentRawLanguageCode());
+  EXPECT_FALSE(screen._localizationLabel->text.empty());
+  ClickCanvas("MediationTestSuiteCloseButton");
+  EXPECT_FALSE(screen.IsShowed());
+  EXPECT_TRUE(core::InputBlockManager::IsInputEnabled());
+  EXPECT_EQ(CountTraced("testsuite hide"), 1);
+  // The services SDK's installer binds this build's native-ads service.
+  EXPECT_NE(dynamic_cast<ads::mediation::AmtNativeAdsService*>(
+                world->projectContainer().TryResolve<ads::mediation::INativeAdsService>()),
+            nullptr);
 }
 
 TEST_F(DebugPanelTest, AppInfoListsTheAppFactsThenTheAdSdkVersions) {
