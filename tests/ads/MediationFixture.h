@@ -24,6 +24,7 @@
 #include "engine/Dispatcher.h"
 #include "engine/Log.h"
 #include "plexa/PlexaDataHolder.h"
+#include "sdk/FullScreenAdScreen.h"
 #include "sdk/admob/MobileAds.h"
 #include "support/WorldFixture.h"
 
@@ -115,6 +116,18 @@ class MediationFixture : public WorldFixture {
       kit().WaitIdle();
       world->Step();
     }
+  }
+
+  /// Lets the full-screen ad just asked for play for `seconds`, then closes it; false when none showed.
+  bool PlayAndCloseAd(double seconds) {
+    Settle();
+    Advance(seconds);
+    Settle();
+    sdk::FullScreenAdScreen* ad = sdk::FullScreenAdScreen::Current();
+    if (!ad) return false;
+    ad->Close();
+    Settle();
+    return true;
   }
 
   static sdk::AdNetworkKit& kit() { return sdk::admob::MobileAds::Kit(); }

@@ -171,20 +171,11 @@ TEST_F(MediationTestSuiteTest, ZoneButtonsShowTheirStateAndActByIt) {
   auto watch = facade->OnShowed().Subscribe(
       [&](const std::string& id, AdType, const std::string& tag) { shows.push_back(id + " " + tag); });
   facade->Show(AdType::Interstitial, "Level.1");
-  Settle();
-  Advance(1.1);
-  Settle();
-  ASSERT_NE(sdk::FullScreenAdScreen::Current(), nullptr);
-  sdk::FullScreenAdScreen::Current()->Close();
-  Settle();
+  ASSERT_TRUE(PlayAndCloseAd(1.1));
   ASSERT_TRUE(second->Zone()->IsLoaded());
   second->Click();
-  Settle();
+  ASSERT_TRUE(PlayAndCloseAd(1.1));
   EXPECT_EQ(shows, (std::vector<std::string>{"AdMob<i1> Level.1", "AdMob<i2> Level.1"}));
-  Advance(1.1);
-  Settle();
-  if (auto* ad = sdk::FullScreenAdScreen::Current()) ad->Close();
-  Settle();
 
   // The restart buttons.
   screen.StartWaterfall();
