@@ -99,6 +99,7 @@ class MediationFixture : public WorldFixture {
       c.Bind<plexa::PlexaDataHolder>().AsSingle();
       ads::AdvertismentInstaller<ads::AdvertismentController, Consent>::Install(c);
       ads::mediation::MediationInstaller::Install(c);
+      if (extraBindings) extraBindings(c);
     });
     auto& c = world->projectContainer();
     holder = &c.Resolve<plexa::PlexaDataHolder>();
@@ -129,6 +130,18 @@ class MediationFixture : public WorldFixture {
       for (auto* k : sdk::AdNetworks()) k->WaitIdle();
       world->Step();
     }
+  }
+
+  /// Lets the full-screen ad just asked for play for `seconds`, then closes it; false when none showed.
+  bool PlayAndCloseAd(double seconds) {
+    Settle();
+    Advance(seconds);
+    Settle();
+    sdk::FullScreenAdScreen* ad = sdk::FullScreenAdScreen::Current();
+    if (!ad) return false;
+    ad->Close();
+    Settle();
+    return true;
   }
 
   static sdk::AdNetworkKit& kit() { return sdk::admob::MobileAds::Kit(); }
@@ -190,6 +203,8 @@ class MediationFixture : public WorldFixture {
   std::vector<std::string> heard;
   engine::Connections cs;
 
+  /// Bound after the mediation, in the same container.
+  std::function<void(di::Container&)> extraBindings;
   RecordingDebugService debug;
   FakeContentService content;
   FakeInternet internet;

@@ -297,12 +297,7 @@ TEST_F(MediationTest, ShowsAndRewardsCarryTheTagOfTheLastShow) {
   cs += facade->OnRewardRecieved().Subscribe([&](const std::string& id, const std::string& tag) { heard.push_back("reward " + id + " " + tag); });
   cs += facade->OnClosed().Subscribe([&](const std::string& id, AdType) { heard.push_back("closed " + id); });
   facade->Show(AdType::Rewarded, "RewardForCharacter.Nessa");
-  Settle();
-  Advance(1.1);
-  Settle();
-  ASSERT_NE(sdk::FullScreenAdScreen::Current(), nullptr);
-  sdk::FullScreenAdScreen::Current()->Close();
-  Settle();
+  ASSERT_TRUE(PlayAndCloseAd(1.1));
   EXPECT_EQ(heard, (std::vector<std::string>{"showed AdMob<r> Rewarded RewardForCharacter.Nessa",
                                              "reward AdMob<r> RewardForCharacter.Nessa", "closed AdMob<r>"}));
   const auto lines = Without(AdLines(), "load");
