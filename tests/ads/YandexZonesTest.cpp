@@ -30,10 +30,6 @@ namespace yandex = ads::mediation::yandex;
 // running mediation whose provider and facade hear their reports.
 class YandexZonesTest : public testing_support::MediationFixture {
  protected:
-  void TearDown() override {
-    ykit().WaitIdle();
-    MediationFixture::TearDown();
-  }
   static sdk::AdNetworkKit& ykit() { return sdk::yandex::MobileAds::Kit(); }
 
   void Start() {
@@ -42,13 +38,7 @@ class YandexZonesTest : public testing_support::MediationFixture {
     adapter = go->AddComponent<yandex::YandexAdapter>();
     world->projectContainer().InjectComponent(*adapter);
     Settle();
-    Listen();
-  }
-  void Settle() {
-    for (int i = 0; i < 3; ++i) {
-      ykit().WaitIdle();
-      world->Step();
-    }
+    ListenAll();
   }
   template <class Zone>
   std::shared_ptr<Zone> Make(std::optional<std::string> id, std::optional<std::string> secondary = std::nullopt) {
@@ -60,7 +50,8 @@ class YandexZonesTest : public testing_support::MediationFixture {
     zone->Inject(world->projectContainer());
     return zone;
   }
-  void Listen() {
+  // Every provider report as the facade hears it, failures and reward tags too.
+  void ListenAll() {
     auto add = [this](std::string s) { heard.push_back(std::move(s)); };
     auto n = [](AdType t) { return std::string(ads::ToString(t)); };
     cs += facade->OnLoaded().Subscribe([=](const std::string& id, AdType t) { add("loaded " + id + " " + n(t)); });
@@ -70,12 +61,6 @@ class YandexZonesTest : public testing_support::MediationFixture {
     cs += facade->OnClosed().Subscribe([=](const std::string& id, AdType t) { add("closed " + id + " " + n(t)); });
     cs += facade->OnClicked().Subscribe([=](const std::string& id, AdType t) { add("clicked " + id + " " + n(t)); });
     cs += facade->OnRewardRecieved().Subscribe([=](const std::string& id, const std::string& tag) { add("reward " + id + " [" + tag + "]"); });
-  }
-  void PlayAndClose(double adSeconds) {
-    Advance(adSeconds + 0.1);
-    ASSERT_NE(sdk::FullScreenAdScreen::Current(), nullptr);
-    sdk::FullScreenAdScreen::Current()->Close();
-    Settle();
   }
   void AdSeconds(double seconds, bool noReward = false) {
     auto s = ykit().Settings();
@@ -89,8 +74,6 @@ class YandexZonesTest : public testing_support::MediationFixture {
   }
 
   yandex::YandexAdapter* adapter = nullptr;
-  std::vector<std::string> heard;
-  engine::Connections cs;
 };
 
 TEST_F(YandexZonesTest, TheAdapterPassesTheStoresConsentAndNothingElse) {
@@ -180,7 +163,7 @@ TEST_F(YandexZonesTest, AnInterstitialIsReportedShownAndClosedAtOnceAndItsDismis
                                              "closed Yandex<i> Interstitial"}));
   EXPECT_FALSE(zone->HoldsAd());
   EXPECT_EQ(Calls("Interstitial.Destroy i"), 1u);
-  PlayAndClose(2);  // still on screen: the player closes it
+  ASSERT_TRUE(PlayAndCloseAd(2.1));  // still on screen: the player closes it
   EXPECT_EQ(heard.size(), 3u);
 
   // A failed load keeps its object, not loaded; the facade logs the network's message.
@@ -215,7 +198,7 @@ TEST_F(YandexZonesTest, ARewardedAdEndsAtItsRewardOrAtItsDismissal) {
     ASSERT_TRUE(zone->IsLoaded());
     heard.clear();
     zone->Show("t");
-    PlayAndClose(1);
+    ASSERT_TRUE(PlayAndCloseAd(1.1));
     EXPECT_EQ(heard, c.heard);
     EXPECT_FALSE(zone->HoldsAd());
     EXPECT_EQ(Calls("RewardedAd.Destroy r"), 1u);

@@ -1,9 +1,9 @@
 // The Yandex stand-in: loads answer by the kit's draws, full-screen ads play on the kit's
 // ad screen, and every callback comes by the kit's mode.
 #include <atomic>
+#include <functional>
 #include <string>
 
-#include "sdk/FullScreenAdScreen.h"
 #include "sdk/yandex/Banner.h"
 #include "sdk/yandex/Interstitial.h"
 #include "sdk/yandex/MobileAds.h"
@@ -16,31 +16,18 @@ constexpr const char* NotLoaded = "Ad is not loaded";
 std::atomic<bool> g_consent{false};
 std::atomic<bool> g_consentSet{false};
 
-// Answers one load of an ad object: `fill` or `fail(args)` on the network's thread after the
-// drawn latency, or nothing at all. Neither runs once the object is destroyed.
-template <class Ad, class Fill, class Fail>
-void AnswerLoad(const std::shared_ptr<Ad>& self, const std::string& unit, Fill fill, Fail fail) {
-  AdNetworkKit& kit = MobileAds::Kit();
-  const auto draw = kit.DrawLoad(unit);
-  switch (draw.answer) {
-    case UnitAnswer::Fill:
-      kit.Deliver(
-          [self, fill = std::move(fill)] {
-            if (!self->destroyed()) fill();
-          },
-          draw.latency);
-      break;
-    case UnitAnswer::NoFill: {
-      AdFailureEventArgs args{kit.Settings().error};
-      kit.Deliver(
-          [self, fail = std::move(fail), args] {
-            if (!self->destroyed()) fail(args);
-          },
-          draw.latency);
-      break;
-    }
-    case UnitAnswer::NoAnswer: break;
-  }
+// Answers one load of an ad object by the kit's draw; nothing once the object is destroyed.
+template <class Ad>
+void AnswerLoad(const std::shared_ptr<Ad>& self, const std::string& unit, std::function<void()> fill,
+                std::function<void(const AdFailureEventArgs&)> fail) {
+  MobileAds::Kit().AnswerLoad(
+      unit,
+      [self, fill = std::move(fill)] {
+        if (!self->destroyed()) fill();
+      },
+      [self, fail = std::move(fail)](const std::string& error) {
+        if (!self->destroyed()) fail(AdFailureEventArgs{error});
+      });
 }
 
 }  // namespace
@@ -196,13 +183,9 @@ void Interstitial::Show() {
   MobileAds::Kit().Record("Interstitial.Show " + blockId());
   auto self = shared_from_this();
   if (!BeginShow([self] { self->OnInterstitialFailedToShow.Raise(AdFailureEventArgs{NotLoaded}); })) return;
-  const auto settings = MobileAds::Kit().Settings();
-  FullScreenAdScreen::Open("Yandex " + blockId(), settings.adSeconds, nullptr, [self, never = settings.showNeverCloses] {
-    // Its dismissal comes whatever became of the zone's object; a destroyed object has no
-    // handlers left to hear it.
-    if (never) return;
-    MobileAds::Kit().Deliver([self] { self->OnInterstitialDismissed.Raise(); });
-  });
+  // Its dismissal comes whatever became of the zone's object; a destroyed object has no
+  // handlers left to hear it.
+  MobileAds::Kit().PlayFullScreen(blockId(), nullptr, [self] { self->OnInterstitialDismissed.Raise(); });
   MobileAds::Kit().Deliver([self] { self->OnInterstitialShown.Raise(); });
 }
 
@@ -229,17 +212,8 @@ void RewardedAd::Show() {
   MobileAds::Kit().Record("RewardedAd.Show " + blockId());
   auto self = shared_from_this();
   if (!BeginShow([self] { self->OnRewardedAdFailedToShow.Raise(AdFailureEventArgs{NotLoaded}); })) return;
-  const auto settings = MobileAds::Kit().Settings();
-  FullScreenAdScreen::Open(
-      "Yandex " + blockId(), settings.adSeconds,
-      [self, noReward = settings.rewardNeverComes] {
-        if (noReward) return;
-        MobileAds::Kit().Deliver([self] { self->OnRewarded.Raise(Reward{1, RewardType}); });
-      },
-      [self, never = settings.showNeverCloses] {
-        if (never) return;
-        MobileAds::Kit().Deliver([self] { self->OnRewardedAdDismissed.Raise(); });
-      });
+  MobileAds::Kit().PlayFullScreen(
+      blockId(), [self] { self->OnRewarded.Raise(Reward{1, RewardType}); }, [self] { self->OnRewardedAdDismissed.Raise(); });
   MobileAds::Kit().Deliver([self] { self->OnRewardedAdShown.Raise(); });
 }
 
