@@ -34,6 +34,8 @@ class CrosspromoController : public engine::Behaviour, public di::IInitializable
   void Initialize() override;
   void Dispose() override;
 
+  /// The presenters and the back-fill and featured ads exist: its initialise step has run.
+  bool HasAds() const { return _banner && _backFill && _featured; }
   CrosspromoBanner& Banner() { return *_banner; }
   CrosspromoInterstitial& Interstitial() { return *_interstitial; }
   CrosspromoRewarded& Rewarded() { return *_rewarded; }

@@ -22,7 +22,10 @@ class AbstractCrosspromoZone : public ads::mediation::AbstractAdsZone<TAdapter>,
   }
 
   ads::AdType GetAdType() const override { return Type; }
-  bool IsLoaded() override { return Ad().IsLoaded(); }
+  bool IsLoaded() override {
+    auto* ad = AdOrNull();
+    return ad && ad->IsLoaded();
+  }
   /// Never sets the loading flag and relays nothing: the answer is OnLoad or OnFailedLoad.
   void Load() override {
     if (IsLoaded()) this->Loaded();
@@ -31,16 +34,19 @@ class AbstractCrosspromoZone : public ads::mediation::AbstractAdsZone<TAdapter>,
   void Dispose() override {}
 
  protected:
-  /// The ad, read through the controller at every use.
+  /// The ad, read through the controller at every use; only while the controller has its ads.
   virtual plexa::ICrosspromoBaseAd& Ad() = 0;
+  /// The ad, or null when the controller's initialise step never made its ads (a zone then
+  /// stays unready and silent rather than reach into nothing).
+  plexa::ICrosspromoBaseAd* AdOrNull() { return _crosspromoController->HasAds() ? &Ad() : nullptr; }
 
   void Subscribe() {
-    if (_subscribed) return;
+    auto* ad = AdOrNull();
+    if (_subscribed || !ad) return;
     _subscribed = true;
-    plexa::ICrosspromoBaseAd& ad = Ad();
-    _subscriptions += ad.OnClick().Subscribe([this] { ClickHandler(); });
-    _subscriptions += ad.OnShow().Subscribe([this] { ShowHandler(); });
-    _subscriptions += ad.OnHide().Subscribe([this] { HideHandler(); });
+    _subscriptions += ad->OnClick().Subscribe([this] { ClickHandler(); });
+    _subscriptions += ad->OnShow().Subscribe([this] { ShowHandler(); });
+    _subscriptions += ad->OnHide().Subscribe([this] { HideHandler(); });
   }
 
   plexa::CrosspromoController* _crosspromoController = nullptr;

@@ -12,10 +12,14 @@ class CrosspromoBannerZone : public AbstractCrosspromoZone<TAdapter, ads::mediat
 
   void Show() override {
     this->Subscribe();
-    Banner().Show();
+    if (this->AdOrNull()) Banner().Show();
   }
-  void Hide() override { Banner().Hide(); }
-  void Pause(bool status) override { this->_crosspromoController->Banner().Pause(status); }
+  void Hide() override {
+    if (this->AdOrNull()) Banner().Hide();
+  }
+  void Pause(bool status) override {
+    if (this->_crosspromoController->HasAds()) this->_crosspromoController->Banner().Pause(status);
+  }
 
  protected:
   virtual plexa::ICrosspromoBanner& Banner() = 0;

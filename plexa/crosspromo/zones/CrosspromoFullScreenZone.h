@@ -14,7 +14,7 @@ class CrosspromoFullScreenZone : public AbstractCrosspromoZone<TAdapter, Interfa
 
   void Show(const std::string&) override {
     this->Subscribe();
-    this->Ad().Show();
+    if (auto* ad = this->AdOrNull()) ad->Show();
   }
 };
 
