@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Options.h"
 #include "app/autoplay/AutoplayStrategy.h"
 #include "app/autoplay/Finger.h"
 
@@ -17,8 +18,9 @@ namespace app {
 /// is showing plays, with a short pause between taps.
 class Autoplay {
  public:
-  /// `gatePass`: answer parental gates right (else wrongly once, then close them).
-  explicit Autoplay(double pauseSeconds = 0.5, bool gatePass = false);
+  /// `gatePass`: answer parental gates right (else wrongly once, then close them); `visit`:
+  /// a look round on the way.
+  explicit Autoplay(double pauseSeconds = 0.5, bool gatePass = false, AutoplayVisit visit = AutoplayVisit::none);
 
   /// Called once per frame by the app's loop, before the frame runs.
   void Update(engine::World& world);

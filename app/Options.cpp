@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "core/LevelId.h"
 
@@ -42,7 +43,24 @@ bool IsWebUrl(const std::string& text) {
   return false;
 }
 
+// The visits by their option value; a new visit is one more row.
+constexpr std::pair<std::string_view, AutoplayVisit> kAutoplayVisits[] = {
+    {"parent", AutoplayVisit::parent},
+};
+
+std::string AutoplayVisitNames() {
+  std::string names;
+  for (const auto& [name, visit] : kAutoplayVisits) names += (names.empty() ? "" : "|") + std::string(name);
+  return names;
+}
+
 }  // namespace
+
+std::optional<AutoplayVisit> ParseAutoplayVisit(std::string_view text) {
+  for (const auto& [name, visit] : kAutoplayVisits)
+    if (name == text) return visit;
+  return std::nullopt;
+}
 
 std::string UsageText() {
   return "usage: candy-factory [--frames N | --seconds S] [--seed N] [--data-dir DIR] [--resources DIR]\n"
@@ -50,7 +68,7 @@ std::string UsageText() {
          "                     [--realtime] [--trace] [--autoplay] [--plexa-url URL] [--scene NAME]\n"
          "                     [--build-type freemium|premium|adsonly]\n"
          "                     [--parental-gate none|numeric|math] [--autoplay-gate pass|fail]\n"
-         "                     [--background S:D]...\n";
+         "                     [--autoplay-visit " + AutoplayVisitNames() + "] [--background S:D]...\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -170,6 +188,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.autoplayGate = v;
+    } else if (a == "--autoplay-visit") {
+      if (!value(v)) return std::nullopt;
+      auto visit = ParseAutoplayVisit(v);
+      if (!visit) {
+        error = "--autoplay-visit is " + AutoplayVisitNames() + ", not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.autoplayVisit = *visit;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {
@@ -179,6 +205,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (o.frames && o.seconds) {
     error = "give --frames or --seconds, not both";
+    return std::nullopt;
+  }
+  if (o.autoplayVisit != AutoplayVisit::none && !o.autoplay) {
+    error = "--autoplay-visit needs --autoplay";
     return std::nullopt;
   }
   return o;

@@ -3,9 +3,19 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
+
+/// A visit the built-in player makes on its way through the game (--autoplay-visit).
+enum class AutoplayVisit {
+  none,
+  parent,  // the settings' links and the credits, at the first main-menu visit
+};
+
+/// The visit named exactly `text`; empty for any other text.
+std::optional<AutoplayVisit> ParseAutoplayVisit(std::string_view text);
 
 /// The command line of `candy-factory`.
 struct Options {
@@ -23,6 +33,7 @@ struct Options {
   std::string plexaUrl;  // empty: no services server is known
   std::string parentalGate = "none";  // none, numeric or math
   std::string autoplayGate = "fail";  // how the autoplayer answers a gate: pass or fail
+  AutoplayVisit autoplayVisit = AutoplayVisit::none;
   /// One background stay: at game time `at` the app leaves for `seconds` of the device clock.
   struct Background {
     double at = 0;

@@ -2,6 +2,7 @@
 
 #include "content/ContentObjects.h"
 #include "content/EmptyScenes.h"
+#include "content/PreviewContent.h"
 #include "delivery/MainMenuController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -32,6 +33,8 @@ void BuildMainMenuScene(engine::SceneBuilder& builder) {
   MakeObject(kMainMenuSmallIconSlotName, nullptr, {7.5f, -4, 0});
   auto* controller = MakeObject("MainMenuController", nullptr)->AddComponent<delivery::MainMenuController>();
   controller->_bgMusicId = {"bg_music_2"};
+  // The preview pictures, between the background and the buttons.
+  PlacePreviews(&MakeObject("Previews", nullptr, {0, 0, 4})->transform());
 }
 
 }  // namespace content

@@ -128,6 +128,22 @@ engine::GameObject* BuildFullscreenPopup(engine::Transform* parent) {
 
 }  // namespace
 
+engine::GameObject* MakePopupObject(const std::string& name, engine::Transform* parent, engine::Vector3 position) {
+  return Child(name.c_str(), parent, position);
+}
+
+engine::GameObject* MakePopupText(const std::string& name, engine::Transform* parent, engine::Vector3 position,
+                                  const std::string& key, float size) {
+  auto* go = Child(name.c_str(), parent, position);
+  auto* label = go->AddComponent<kit::Label>();
+  label->alignment = kit::TextAlignment::Center;
+  label->fontSize = size;
+  auto* localized = go->AddComponent<ui::LocalizationLabel>();
+  localized->_labels = {label};
+  localized->_key = key;
+  return go;
+}
+
 engine::GameObject* MakePopupCloseButton(engine::Transform* parent) {
   auto* button = Child("CloseButton", parent);
   button->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 1.5f, 1});
