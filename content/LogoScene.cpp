@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentObjects.h"
 #include "core/AndroidBackButton.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -46,14 +47,7 @@ GameObject* Child(const std::string& name, Transform* parent, Vector3 pos = {}) 
 }
 
 GameObject* Text(const std::string& name, Transform* parent, Vector3 pos, const std::string& key, float size = 0.5f) {
-  auto* go = Child(name, parent, pos);
-  auto* label = go->AddComponent<kit::Label>();
-  label->alignment = kit::TextAlignment::Center;
-  label->fontSize = size;
-  auto* localized = go->AddComponent<ui::LocalizationLabel>();
-  localized->_labels = {label};
-  localized->_key = key;
-  return go;
+  return MakeLocalizedText(name, parent, pos, key, size);
 }
 
 // A touch area with a face and a caption: what a child sees and taps.

@@ -1,5 +1,6 @@
 #include "content/PopupContent.h"
 
+#include "content/ContentObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "kit/CameraAnchor.h"
@@ -134,13 +135,8 @@ engine::GameObject* MakePopupObject(const std::string& name, engine::Transform* 
 
 engine::GameObject* MakePopupText(const std::string& name, engine::Transform* parent, engine::Vector3 position,
                                   const std::string& key, float size) {
-  auto* go = Child(name.c_str(), parent, position);
-  auto* label = go->AddComponent<kit::Label>();
-  label->alignment = kit::TextAlignment::Center;
-  label->fontSize = size;
-  auto* localized = go->AddComponent<ui::LocalizationLabel>();
-  localized->_labels = {label};
-  localized->_key = key;
+  engine::GameObject* go = MakeLocalizedText(name, parent, position, key, size);
+  go->layer = kLayer;
   return go;
 }
 

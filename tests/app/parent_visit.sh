@@ -39,13 +39,14 @@ echo "$mail" | grep -q "%D0%9E%D1%82%D0%B7%D1%8B%D0%B2" || fail "the Russian sub
 echo "$mail" | grep -q "%28UTC%2B00%29" || fail "no escaped (UTC+00) in the mail link: $mail"
 # The rating at the second visit: offered, agreed, the store page.
 got=$(echo "$out" | visit 2 | grep -E '^(popup show PopupRate|analytics .*CR_PUSH/RATE=|url )' | tr '\n' ';')
-want='popup show PopupRate;analytics MIRABOLT_ANALYTICS CR_PUSH/RATE="Rate-Open";'
+# The popup counts its opening as it shows; the stack writes the line once it is up.
+want='analytics MIRABOLT_ANALYTICS CR_PUSH/RATE="Rate-Open";popup show PopupRate;'
 want="${want}"'analytics MIRABOLT_ANALYTICS CR_PUSH/RATE="Rate-Agree";url market://details?id=com.example.app;'
 [ "$got" = "$want" ] || fail "second visit: got \"$got\", want \"$want\""
 
-# A later run passes counts that would ask again, but the player has voted.
-again=$("$game" --autoplay --trace --seed 7 --seconds 300 --data-dir "$data" --resources "$resources")
-visits=$(echo "$again" | grep -c " scene loaded MainMenu$" || true)
-[ "$visits" -ge 2 ] || fail "the second run reached the menu $visits times"
+# The next run's first menu visit comes at six cakes, a count that asks, but the player has voted.
+again=$("$game" --autoplay --trace --seed 7 --seconds 45 --data-dir "$data" --resources "$resources")
+echo "$again" | grep -q " scene loaded MainMenu$" || fail "the second run did not reach the menu"
+grep -q '"CakeCount": 6' "$data/prefs.json" || fail "the second run's menu visit was not at six cakes"
 echo "$again" | grep -q "PopupRate\|Rate-Open" && fail "the second run offered the rating again"
 echo ok
