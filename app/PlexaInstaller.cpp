@@ -59,7 +59,8 @@ void PlexaInstaller::InstallCrosspromo(di::Container& c, const engine::Template*
         .WithId(ui::BackButtonController::CrosspromoAdViewId)
         .FromResolve<plexa::CrosspromoAdsViewController>()
         .AsSingle();
-    c.Bind<plexa::BigIconController>().AsSingle();
+    // Also the main menu's big-icon offer.
+    c.BindInterfacesAndSelfTo<plexa::BigIconController>().AsSingle();
     c.Bind<plexa::IBannerPauseLock>().To<plexa::AdvertismentBannerPauseLock>().AsSingle();
   }
   c.Bind<services::IParentalControlShowMode>()
