@@ -18,9 +18,9 @@ namespace app {
 /// is showing plays, with a short pause between taps.
 class Autoplay {
  public:
-  /// `gatePass`: answer parental gates right (else wrongly once, then close them); `visit`:
-  /// a look round on the way.
-  explicit Autoplay(double pauseSeconds = 0.5, bool gatePass = false, AutoplayVisit visit = AutoplayVisit::none);
+  /// `gatePass`: answer parental gates right (else wrongly once, then close them).
+  /// `visits`: the places it goes to on the way.
+  explicit Autoplay(double pauseSeconds = 0.5, bool gatePass = false, const std::vector<AutoplayVisit>& visits = {});
 
   /// Called once per frame by the app's loop, before the frame runs.
   void Update(engine::World& world);

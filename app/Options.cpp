@@ -1,10 +1,10 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string_view>
-#include <utility>
 
 #include "core/LevelId.h"
 
@@ -43,24 +43,33 @@ bool IsWebUrl(const std::string& text) {
   return false;
 }
 
-// The visits by their option value; a new visit is one more row.
-constexpr std::pair<std::string_view, AutoplayVisit> kAutoplayVisits[] = {
-    {"parent", AutoplayVisit::parent},
+struct VisitName {
+  std::string_view name;
+  AutoplayVisit visit;
+};
+constexpr VisitName kAutoplayVisits[] = {
+    {"tester", AutoplayVisit::Tester},
+    {"parent", AutoplayVisit::Parent},
 };
 
-std::string AutoplayVisitNames() {
-  std::string names;
-  for (const auto& [name, visit] : kAutoplayVisits) names += (names.empty() ? "" : "|") + std::string(name);
-  return names;
+std::string VisitNames(std::string_view separator, std::string_view last) {
+  std::string out;
+  const size_t n = std::size(kAutoplayVisits);
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0) out += i + 1 == n ? last : separator;
+    out += kAutoplayVisits[i].name;
+  }
+  return out;
 }
 
 }  // namespace
 
-std::optional<AutoplayVisit> ParseAutoplayVisit(std::string_view text) {
-  for (const auto& [name, visit] : kAutoplayVisits)
-    if (name == text) return visit;
+std::optional<AutoplayVisit> ParseAutoplayVisit(const std::string& name) {
+  for (const VisitName& v : kAutoplayVisits)
+    if (v.name == name) return v.visit;
   return std::nullopt;
 }
+
 
 std::string UsageText() {
   return "usage: candy-factory [--frames N | --seconds S] [--seed N] [--data-dir DIR] [--resources DIR]\n"
@@ -68,7 +77,8 @@ std::string UsageText() {
          "                     [--realtime] [--trace] [--autoplay] [--plexa-url URL] [--scene NAME]\n"
          "                     [--build-type freemium|premium|adsonly]\n"
          "                     [--parental-gate none|numeric|math] [--autoplay-gate pass|fail]\n"
-         "                     [--autoplay-visit " + AutoplayVisitNames() + "] [--background S:D]...\n";
+         "                     [--autoplay-visit " + VisitNames("|", "|") + "]...\n"
+         "                     [--background S:D]...\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -190,12 +200,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.autoplayGate = v;
     } else if (a == "--autoplay-visit") {
       if (!value(v)) return std::nullopt;
-      auto visit = ParseAutoplayVisit(v);
+      const auto visit = ParseAutoplayVisit(v);
       if (!visit) {
-        error = "--autoplay-visit is " + AutoplayVisitNames() + ", not \"" + v + "\"";
+        error = "--autoplay-visit is " + VisitNames(", ", " or ") + ", not \"" + v + "\"";
         return std::nullopt;
       }
-      o.autoplayVisit = *visit;
+      if (std::find(o.autoplayVisits.begin(), o.autoplayVisits.end(), *visit) == o.autoplayVisits.end())
+        o.autoplayVisits.push_back(*visit);
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {
@@ -203,12 +214,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       return std::nullopt;
     }
   }
-  if (o.frames && o.seconds) {
-    error = "give --frames or --seconds, not both";
+  if (!o.autoplayVisits.empty() && !o.autoplay) {
+    error = "--autoplay-visit needs --autoplay";
     return std::nullopt;
   }
-  if (o.autoplayVisit != AutoplayVisit::none && !o.autoplay) {
-    error = "--autoplay-visit needs --autoplay";
+  if (o.frames && o.seconds) {
+    error = "give --frames or --seconds, not both";
     return std::nullopt;
   }
   return o;

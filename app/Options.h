@@ -3,19 +3,20 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace app {
 
-/// A visit the built-in player makes on its way through the game (--autoplay-visit).
+/// A place the built-in player visits on its way through the game (`--autoplay-visit`).
 enum class AutoplayVisit {
-  none,
-  parent,  // the settings' links and the credits, at the first main-menu visit
+  /// The tester's tools at the first main menu: the debug panel's modules, the test screen.
+  Tester,
+  /// A parent's look round the first main menu: the settings' links and the credits.
+  Parent,
 };
 
-/// The visit named exactly `text`; empty for any other text.
-std::optional<AutoplayVisit> ParseAutoplayVisit(std::string_view text);
+/// The visit of that name, or nothing for a name the player does not know.
+std::optional<AutoplayVisit> ParseAutoplayVisit(const std::string& name);
 
 /// The command line of `candy-factory`.
 struct Options {
@@ -33,7 +34,8 @@ struct Options {
   std::string plexaUrl;  // empty: no services server is known
   std::string parentalGate = "none";  // none, numeric or math
   std::string autoplayGate = "fail";  // how the autoplayer answers a gate: pass or fail
-  AutoplayVisit autoplayVisit = AutoplayVisit::none;
+  /// Places the autoplayer visits, in the order given; each at most once.
+  std::vector<AutoplayVisit> autoplayVisits;
   /// One background stay: at game time `at` the app leaves for `seconds` of the device clock.
   struct Background {
     double at = 0;

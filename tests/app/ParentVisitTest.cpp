@@ -57,7 +57,7 @@ class ParentVisitTest : public testing_support::WorldFixture {
 
 TEST_F(ParentVisitTest, TheVisitOpensEachLinkOnceReadsTheCreditsToTheEndAndPlaysOn) {
   OpenMenu();
-  app::Autoplay autoplay(0.5, false, app::AutoplayVisit::parent);
+  app::Autoplay autoplay(0.5, false, {app::AutoplayVisit::Parent});
   Play(autoplay, 20);
   const auto& urls = engine::Application::openedUrls();
   ASSERT_EQ(urls.size(), 6u);
