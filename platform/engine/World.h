@@ -229,7 +229,7 @@ class World {
   std::unique_ptr<di::Container> project_;
   std::unique_ptr<di::Container> sceneContainer_;
 
-  std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::shared_ptr<RoutineTable> routines_;
   std::vector<std::unique_ptr<InvokeRecord>> invokes_;
 
   std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
