@@ -4,6 +4,15 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
+#define CF_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CF_ASAN 1
+#endif
+#endif
+
+// Under the address sanitizer, free blocks are poisoned, so a use after free is still caught.
+#if defined(CF_ASAN)
 #include <sanitizer/asan_interface.h>
 #define CF_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define CF_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
