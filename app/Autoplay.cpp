@@ -14,16 +14,20 @@
 #include "app/autoplay/PopupButtonStrategy.h"
 #include "app/autoplay/RunnerStrategy.h"
 #include "app/autoplay/TabletStrategy.h"
+#include "app/autoplay/TesterStrategy.h"
 #include "engine/World.h"
 
 namespace app {
 
-Autoplay::Autoplay(double pauseSeconds, bool gatePass) : _finger(pauseSeconds) {
+Autoplay::Autoplay(double pauseSeconds, bool gatePass, const std::vector<AutoplayVisit>& visits) : _finger(pauseSeconds) {
   // Most specific first: the first one whose screen shows plays. A gate and the
   // cross-promotion's views lie over everything else.
   _strategies.push_back(std::make_unique<autoplay::GateStrategy>(gatePass));
   _strategies.push_back(std::make_unique<autoplay::CrosspromoStrategy>());
   _strategies.push_back(std::make_unique<autoplay::FirstRunStrategy>());
+  // A visit goes before the screens it passes through (the debug canvas lies over them all).
+  for (AutoplayVisit visit : visits)
+    if (visit == AutoplayVisit::Tester) _strategies.push_back(std::make_unique<autoplay::TesterStrategy>());
   _strategies.push_back(std::make_unique<autoplay::EndPopupStrategy>());
   // The end of the cycle: once its continue button has grown in.
   _strategies.push_back(std::make_unique<autoplay::PopupButtonStrategy>("PopupGameEnd", "ContinueButton", 0.99f));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Options.h"
 #include "app/autoplay/AutoplayStrategy.h"
 #include "app/autoplay/Finger.h"
 
@@ -18,7 +19,8 @@ namespace app {
 class Autoplay {
  public:
   /// `gatePass`: answer parental gates right (else wrongly once, then close them).
-  explicit Autoplay(double pauseSeconds = 0.5, bool gatePass = false);
+  /// `visits`: the places it goes to on the way.
+  explicit Autoplay(double pauseSeconds = 0.5, bool gatePass = false, const std::vector<AutoplayVisit>& visits = {});
 
   /// Called once per frame by the app's loop, before the frame runs.
   void Update(engine::World& world);

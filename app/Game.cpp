@@ -134,7 +134,7 @@ int RunGame(const Options& o) {
   int64_t frames = 0;
   int status = 0;
   const double seconds = wholeCycle ? kWholeCycleLimitSeconds : o.seconds.value_or(kDefaultRunSeconds);
-  Autoplay autoplay(0.5, o.autoplayGate == "pass");
+  Autoplay autoplay(0.5, o.autoplayGate == "pass", o.autoplayVisits);
   std::vector<Options::Background> backgrounds = o.backgrounds;
   std::stable_sort(backgrounds.begin(), backgrounds.end(),
                    [](const Options::Background& a, const Options::Background& b) { return a.at < b.at; });

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -42,7 +43,32 @@ bool IsWebUrl(const std::string& text) {
   return false;
 }
 
+struct VisitName {
+  std::string_view name;
+  AutoplayVisit visit;
+};
+constexpr VisitName kAutoplayVisits[] = {
+    {"tester", AutoplayVisit::Tester},
+};
+
+std::string VisitNames(std::string_view separator, std::string_view last) {
+  std::string out;
+  const size_t n = std::size(kAutoplayVisits);
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0) out += i + 1 == n ? last : separator;
+    out += kAutoplayVisits[i].name;
+  }
+  return out;
+}
+
 }  // namespace
+
+std::optional<AutoplayVisit> ParseAutoplayVisit(const std::string& name) {
+  for (const VisitName& v : kAutoplayVisits)
+    if (v.name == name) return v.visit;
+  return std::nullopt;
+}
+
 
 std::string UsageText() {
   return "usage: candy-factory [--frames N | --seconds S] [--seed N] [--data-dir DIR] [--resources DIR]\n"
@@ -50,6 +76,7 @@ std::string UsageText() {
          "                     [--realtime] [--trace] [--autoplay] [--plexa-url URL] [--scene NAME]\n"
          "                     [--build-type freemium|premium|adsonly]\n"
          "                     [--parental-gate none|numeric|math] [--autoplay-gate pass|fail]\n"
+         "                     [--autoplay-visit " + VisitNames("|", "|") + "]...\n"
          "                     [--background S:D]...\n";
 }
 
@@ -170,12 +197,25 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.autoplayGate = v;
+    } else if (a == "--autoplay-visit") {
+      if (!value(v)) return std::nullopt;
+      const auto visit = ParseAutoplayVisit(v);
+      if (!visit) {
+        error = "--autoplay-visit is " + VisitNames(", ", " or ") + ", not \"" + v + "\"";
+        return std::nullopt;
+      }
+      if (std::find(o.autoplayVisits.begin(), o.autoplayVisits.end(), *visit) == o.autoplayVisits.end())
+        o.autoplayVisits.push_back(*visit);
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  if (!o.autoplayVisits.empty() && !o.autoplay) {
+    error = "--autoplay-visit needs --autoplay";
+    return std::nullopt;
   }
   if (o.frames && o.seconds) {
     error = "give --frames or --seconds, not both";

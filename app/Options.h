@@ -7,6 +7,15 @@
 
 namespace app {
 
+/// A place the built-in player visits on its way through the game (`--autoplay-visit`).
+enum class AutoplayVisit {
+  /// The tester's tools at the first main menu: the debug panel's modules, the test screen.
+  Tester,
+};
+
+/// The visit of that name, or nothing for a name the player does not know.
+std::optional<AutoplayVisit> ParseAutoplayVisit(const std::string& name);
+
 /// The command line of `candy-factory`.
 struct Options {
   std::optional<int64_t> frames;
@@ -23,6 +32,8 @@ struct Options {
   std::string plexaUrl;  // empty: no services server is known
   std::string parentalGate = "none";  // none, numeric or math
   std::string autoplayGate = "fail";  // how the autoplayer answers a gate: pass or fail
+  /// Places the autoplayer visits, in the order given; each at most once.
+  std::vector<AutoplayVisit> autoplayVisits;
   /// One background stay: at game time `at` the app leaves for `seconds` of the device clock.
   struct Background {
     double at = 0;

@@ -1,6 +1,8 @@
 #include "app/PlexaInstaller.h"
 
+#include "ads/mediation/AmtNativeAdsService.h"
 #include "ads/mediation/MediationInstaller.h"
+#include "ads/mediation/MediationTestSuiteController.h"
 #include "di/Container.h"
 #include "plexa/MonetizationInstaller.h"
 #include "plexa/crosspromo/AdvertismentBannerPauseLock.h"
@@ -44,7 +46,9 @@ void PlexaInstaller::InstallPlexa(di::Container& c) {
 void PlexaInstaller::InstallMediation(di::Container& c) {
   ads::mediation::MediationInstaller::Install(c);
   c.Bind<plexa::PlexaLoadersFactory>().AsSingle();
-  // The mediation test screen comes with the debug panel's tools.
+  c.BindInterfacesAndSelfTo<ads::mediation::MediationTestSuiteController>()
+      .FromComponentInNewPrefabResource(ads::mediation::MediationTestSuiteController::ResourcesPath)
+      .AsSingle();
 }
 
 void PlexaInstaller::InstallCrosspromo(di::Container& c, const engine::Template* nativeAdsView) {
@@ -59,7 +63,8 @@ void PlexaInstaller::InstallCrosspromo(di::Container& c, const engine::Template*
         .WithId(ui::BackButtonController::CrosspromoAdViewId)
         .FromResolve<plexa::CrosspromoAdsViewController>()
         .AsSingle();
-    c.Bind<plexa::BigIconController>().AsSingle();
+    // Also the main menu's big-icon offer.
+    c.BindInterfacesAndSelfTo<plexa::BigIconController>().AsSingle();
     c.Bind<plexa::IBannerPauseLock>().To<plexa::AdvertismentBannerPauseLock>().AsSingle();
   }
   c.Bind<services::IParentalControlShowMode>()
@@ -68,8 +73,9 @@ void PlexaInstaller::InstallCrosspromo(di::Container& c, const engine::Template*
       .AsSingle();
 }
 
-void PlexaInstaller::InstallAmt(di::Container&) {
-  // This build holds no native-ads service, so nothing is bound.
+void PlexaInstaller::InstallAmt(di::Container& c) {
+  // Every build of this game holds the native-ads service.
+  c.Bind<ads::mediation::INativeAdsService>().To<ads::mediation::AmtNativeAdsService>().AsSingle();
 }
 
 void PlexaInstaller::InstallSocial(di::Container& c) { plexa::crosspromo::SocialInstaller::InstallBindings(c); }

@@ -25,6 +25,7 @@
 #include "plexa/crosspromo/CrosspromoInterstitialGroupView.h"
 #include "plexa/crosspromo/CrosspromoRewardGroupView.h"
 #include "plexa/crosspromo/PlexaParentalControlView.h"
+#include "plexa/crosspromo/BaseCrosspromoIconButton.h"
 #include "plexa/crosspromo/SmallIconButton.h"
 #include "services/MathParentalControlCanvasButton.h"
 #include "services/NumericParentalControlButton.h"
@@ -259,16 +260,34 @@ GameObject* BuildParentControlPopup(engine::Transform* parent) {
 
 }  // namespace
 
-GameObject* MakeSmallIconButton(GameObject* parent, float scale) {
-  auto* go = GameObject::Create(kSmallIconButtonName, parent ? &parent->transform() : nullptr);
+namespace {
+
+template <class Button>
+GameObject* MakeIconButton(const char* name, GameObject* parent, plexa::CrosspromoIconType type, float scale) {
+  // In its parent's layer, so the camera that shows the parent shows and touches it.
+  auto* go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
+  if (parent) go->layer = parent->layer;
   go->AddComponent<engine::BoxCollider>()->SetSize({scale, scale, 1});
   go->AddComponent<kit::UIItem>();
-  auto* button = go->AddComponent<plexa::SmallIconButton>();
-  button->_iconType = plexa::CrosspromoIconType::Small;
+  auto* button = go->AddComponent<Button>();
+  button->_iconType = type;
   button->_scale = scale;
-  button->_iconSprite = GameObject::Create("Icon", &go->transform())->AddComponent<engine::SpriteRenderer>();
+  GameObject* icon = GameObject::Create("Icon", &go->transform());
+  icon->layer = go->layer;
+  button->_iconSprite = icon->AddComponent<engine::SpriteRenderer>();
   go->SetActive(false);
   return go;
+}
+
+}  // namespace
+
+GameObject* MakeSmallIconButton(GameObject* parent, float scale) {
+  return MakeIconButton<plexa::SmallIconButton>(kSmallIconButtonName, parent, plexa::CrosspromoIconType::Small, scale);
+}
+
+GameObject* MakeWinPopupIconButton(GameObject* parent, float scale) {
+  return MakeIconButton<plexa::BaseCrosspromoIconButton>(kWinPopupIconButtonName, parent, plexa::CrosspromoIconType::WinPopup,
+                                                         scale);
 }
 
 void RegisterCrosspromoContent() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plexa/CrosspromoIconType.h"
+
 namespace engine {
 class GameObject;
 }
@@ -13,9 +15,12 @@ inline constexpr const char* kParentControlPopupPath = "Popups/PopupParentContro
 /// The numeric gate popup's own title (the math view's is "Popup.ParentalControl.Title").
 inline constexpr const char* kNumericGateTitleKey = "Popup.ParentalControl.NumericTitle";
 inline constexpr const char* kSmallIconButtonName = "SmallIconButton";
+inline constexpr const char* kWinPopupIconButtonName = "WinPopupIconButton";
 
 /// A small cross-promotion icon button for a scene: hidden until it may show.
 engine::GameObject* MakeSmallIconButton(engine::GameObject* parent, float scale = 2);
+/// A win popup's cross-promotion icon (the big icon's image): hidden until it may show.
+engine::GameObject* MakeWinPopupIconButton(engine::GameObject* parent, float scale = 2);
 
 void RegisterCrosspromoContent();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/CanvasElements.h"
 #include "canvas/Button.h"
 #include "canvas/Canvas.h"
 #include "canvas/Dropdown.h"
@@ -34,51 +35,13 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
+using namespace canvas_elements;
 
 // Canvas units of the panel's reference resolution.
 constexpr Vector2 kReference{1280, 720};
 constexpr float kLabelHeight = 32;
 constexpr float kButtonHeight = 48;
 constexpr float kModuleButtonHeight = 56;
-
-GameObject* Element(const char* name, Transform* parent, Vector2 at, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
-  auto* go = GameObject::Create(name, parent);
-  go->transform().SetLocalPosition({at.x, at.y, 0});
-  auto* rect = go->AddComponent<canvas::RectTransform>();
-  rect->size = size;
-  rect->pivot = pivot;
-  return go;
-}
-
-canvas::Image* AddImage(GameObject* go, engine::Color color, bool raycast = true) {
-  auto* image = go->AddComponent<canvas::Image>();
-  image->color = color;
-  image->raycastTarget = raycast;
-  return image;
-}
-
-canvas::Text* AddText(GameObject* go, const std::string& text, int fontSize = 18) {
-  auto* label = go->AddComponent<canvas::Text>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->raycastTarget = false;
-  return label;
-}
-
-// A text child filling its parent; the parent keeps the touches.
-canvas::Text* AddLabelChild(GameObject* parent, const std::string& text) {
-  const Vector2 size = parent->GetComponent<canvas::RectTransform>()->size;
-  auto* child = Element("Label", &parent->transform(), {}, size, parent->GetComponent<canvas::RectTransform>()->pivot);
-  return AddText(child, text);
-}
-
-// A canvas button whose click runs `click`; the subscription lives in `bindings`.
-canvas::Button* AddButton(GameObject* go, engine::Connections& bindings, std::function<void()> click) {
-  AddImage(go, engine::Color::white());
-  auto* button = go->AddComponent<canvas::Button>();
-  bindings += button->onClick.Subscribe(std::move(click));
-  return button;
-}
 
 services::DebugBaseButton* BaseButton(const char* name, Transform* parent, Vector2 at, Vector2 size, const std::string& text) {
   auto* go = Element(name, parent, at, size);
@@ -140,7 +103,8 @@ GameObject* BuildPanel(Transform* parent) {
   auto* panelRoot = Element("Root", &root->transform(), {}, kReference);
   AddImage(panelRoot, {0, 0, 0, 0.6f});
   panel->_panelRoot = panelRoot;
-  auto* close = Element("DebugPanelCloseButton", &panelRoot->transform(), {kReference.x / 2 - 50, kReference.y / 2 - 30}, {90, 40});
+  // Below the top corner, which the hidden tester buttons keep.
+  auto* close = Element("DebugPanelCloseButton", &panelRoot->transform(), {kReference.x / 2 - 50, kReference.y / 2 - 80}, {90, 40});
   AddButton(close, panel->_bindings, [panel] { panel->SetState(false); });
   AddLabelChild(close, "Close");
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/CrosspromoContent.h"
+
 #include "delivery/ClientButton.h"
 #include "delivery/ClientConfig.h"
 #include "delivery/ClientController.h"
@@ -21,6 +23,7 @@
 #include "media/ParticleSystem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
+#include "plexa/crosspromo/BaseCrosspromoIconButton.h"
 #include "ui/KitUniversalSprite.h"
 #include "ui/PopupCamera.h"
 #include "ui/PopupCloseButton.h"
@@ -192,6 +195,9 @@ GameObject* BuildEndRunner(engine::Transform* parent) {
   Sprite(leave);
   leave->AddComponent<ui::PopupCloseButton>();
   screen->_transitionButton = leave;
+  GameObject* icon = MakeWinPopupIconButton(window);
+  icon->transform().SetLocalPosition({-4.5f, 2.5f, -1});
+  screen->_crosspromoIconButton = icon->GetComponent<plexa::BaseCrosspromoIconButton>();
   return root;
 }
 

@@ -1,12 +1,14 @@
 #include "content/MainMenuScene.h"
 
 #include "content/ContentObjects.h"
+#include "content/CrosspromoContent.h"
 #include "content/EmptyScenes.h"
 #include "delivery/MainMenuController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "kit/UIItem.h"
 #include "physics/Collider.h"
+#include "plexa/crosspromo/SmallIconButton.h"
 #include "ui/PopupOpenButton.h"
 
 namespace content {
@@ -29,8 +31,9 @@ void BuildMainMenuScene(engine::SceneBuilder& builder) {
   MakeSprite("Background", nullptr, {0, 0, 5})->scale = {18, 10, 1};
   PopupButton(kMainMenuPlayButtonName, {0, -1, 0}, {3, 3, 1}, ui::PopupId::PeopleTablet);
   PopupButton(kMainMenuSettingsButtonName, {7.5f, 4, 0}, {1, 1, 1}, ui::PopupId::Settings);
-  MakeObject(kMainMenuSmallIconSlotName, nullptr, {7.5f, -4, 0});
+  engine::GameObject* iconSlot = MakeObject(kMainMenuSmallIconSlotName, nullptr, {7.5f, -4, 0});
   auto* controller = MakeObject("MainMenuController", nullptr)->AddComponent<delivery::MainMenuController>();
+  controller->_smallIconButton = MakeSmallIconButton(iconSlot)->GetComponent<plexa::SmallIconButton>();
   controller->_bgMusicId = {"bg_music_2"};
 }
 

@@ -9,7 +9,7 @@ namespace content {
 /// Names the autoplayer and tests look for on the menu.
 inline constexpr const char* kMainMenuPlayButtonName = "PlayButton";
 inline constexpr const char* kMainMenuSettingsButtonName = "SettingsButton";
-/// Where the cross-promotion's small icon goes; empty until that icon exists.
+/// Holds the cross-promotion's small icon.
 inline constexpr const char* kMainMenuSmallIconSlotName = "SmallIconSlot";
 
 /// The main menu: its controller, the play button opening the people tablet, the settings

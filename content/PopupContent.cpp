@@ -1,5 +1,6 @@
 #include "content/PopupContent.h"
 
+#include "ads/mediation/MediationTestSuiteShowButton.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "kit/CameraAnchor.h"
@@ -73,15 +74,21 @@ engine::GameObject* BuildPopupsCamera(engine::Transform* parent) {
   testerCamera->depth = 101;
   testerCamera->cullingMask = 1u << kTesterButtonsLayer;
   testerCamera->orthographicSize = 5;
-  auto* debugButton = Child("DebugPanelActivationButton", &testerCamObject->transform(), {0, 0, 1});
-  debugButton->layer = kTesterButtonsLayer;
-  debugButton->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 1});
-  debugButton->AddComponent<kit::UIItem>();
-  debugButton->AddComponent<services::DebugPanelActivationButton>();
-  auto* anchor = debugButton->AddComponent<kit::CameraAnchor>();
-  anchor->anchorPoint = kit::AnchorPoint::UpperLeft;
-  anchor->offset = {15, -15};
-  anchor->SetAnchorCamera(testerCamera);
+  auto testerButton = [&](const char* name, kit::AnchorPoint corner, engine::Vector2 offset) {
+    auto* button = Child(name, &testerCamObject->transform(), {0, 0, 1});
+    button->layer = kTesterButtonsLayer;
+    button->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 1});
+    button->AddComponent<kit::UIItem>();
+    auto* anchor = button->AddComponent<kit::CameraAnchor>();
+    anchor->anchorPoint = corner;
+    anchor->offset = offset;
+    anchor->SetAnchorCamera(testerCamera);
+    return button;
+  };
+  testerButton("DebugPanelActivationButton", kit::AnchorPoint::UpperLeft, {15, -15})
+      ->AddComponent<services::DebugPanelActivationButton>();
+  testerButton("MediationTestSuiteShowButton", kit::AnchorPoint::UpperRight, {-15, -15})
+      ->AddComponent<ads::mediation::MediationTestSuiteShowButton>();
 
   manager->_popupCamera = popupCamera;
   return root;

@@ -10,6 +10,7 @@
 #include "content/LoadscreenContent.h"
 #include "content/LogoScene.h"
 #include "content/MainMenuScene.h"
+#include "content/MediationTestSuiteContent.h"
 #include "content/PopupContent.h"
 #include "content/RunnerScene.h"
 #include "content/SoundContent.h"
@@ -26,6 +27,7 @@ void RegisterContent(engine::World& world) {
   RegisterPopupContent();
   RegisterCrosspromoContent();
   RegisterDebugPanelContent();
+  RegisterMediationTestSuiteContent();
   RegisterSoundContent();
   RegisterTutorialContent();
   RegisterFactoryTemplates();

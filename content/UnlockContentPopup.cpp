@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ContentObjects.h"
+#include "content/CrosspromoContent.h"
 #include "content/PopupContent.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
@@ -17,6 +18,7 @@
 #include "factory/StrewsConfigHolder.h"
 #include "factory/StrewsId.h"
 #include "kit/Sprite.h"
+#include "plexa/crosspromo/BaseCrosspromoIconButton.h"
 #include "ui/PopupType.h"
 
 namespace content {
@@ -52,6 +54,9 @@ GameObject* BuildUnlockContentPopup(engine::Transform* parent) {
   popup->_closeButton = MakePopupCloseButton(&window->transform());
   popup->_closeButton->transform().SetLocalPosition({3.5f, 2.5f, -1});
   popup->_parentForUnlocked = MakeObject(kUnlockedPlaceName, &window->transform(), {0, 0, -0.5f});
+  GameObject* icon = MakeWinPopupIconButton(window);
+  icon->transform().SetLocalPosition({-3.5f, -2.5f, -1});
+  popup->_crosspromoIconButton = icon->GetComponent<plexa::BaseCrosspromoIconButton>();
   GameObject* store = MakeObject("ContentForUnlock", &root->transform());
   AddDisplays<factory::ColorsConfigHolder, factory::ColorsId>(*popup, *store, "Color",
                                                               [](factory::ColorsId& m, auto id) { m._colorId = id; });

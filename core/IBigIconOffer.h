@@ -8,8 +8,9 @@ class IBigIconOffer {
  public:
   virtual ~IBigIconOffer() = default;
   virtual void SetAvailable(bool available) = 0;
-  /// Shows the icon when its rules allow; `callback` (may be empty) runs when it is done.
-  virtual void TryToShow(std::function<void()> callback) = 0;
+  /// Shows the icon when its rules allow; true when it opened. `callback` (may be empty) runs
+  /// when it hides.
+  virtual bool TryToShow(std::function<void()> callback) = 0;
 };
 
 }  // namespace core

@@ -105,8 +105,12 @@ bool MainMenuController::CheckUnlockContent() {
 
 bool MainMenuController::CheckRate() {
   if (!_rateRequestChecker || !_rateRequestChecker->RequestAvailable()) return false;
-  if (ui::PopupManager* popups = _popupManager.get()) popups->ShowPopup(PopupId::PopupRate);
-  return true;
+  ui::PopupManager* popups = _popupManager.get();
+  if (!popups) return false;
+  popups->ShowPopup(PopupId::PopupRate);
+  // A rate window that could not be made (the manager has said why) must not end the chain
+  // here: the end of the cycle would never come.
+  return popups->LastPopupId() == PopupId::PopupRate;
 }
 
 bool MainMenuController::CheckEndGame(PopupId) {

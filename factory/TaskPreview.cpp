@@ -20,6 +20,7 @@
 #include "factory/StrewStepData.h"
 #include "factory/TaskGenerator.h"
 #include "kit/Sprite.h"
+#include "physics/Collider.h"
 
 namespace factory {
 
@@ -80,6 +81,9 @@ TaskPreview* TaskPreview::FillingToPhase(FactoryGamePhase phase) {
   for (FactoryGamePhase p : Phases)
     if (auto it = _actions.find(p); it != _actions.end())
       (this->*(it->second))(p, static_cast<int>(phase) >= static_cast<int>(p));
+  // A preview is a picture: the copies' colliders (the form's outline, the decor's) would
+  // take the touches meant for the button it is drawn on.
+  for (engine::Collider* collider : gameObject().GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(false);
   return this;
 }
 

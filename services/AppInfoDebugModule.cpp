@@ -1,5 +1,6 @@
 #include "services/AppInfoDebugModule.h"
 
+#include "ads/IAdvertismentVersionHolder.h"
 #include "core/GraphicPlatformController.h"
 #include "di/Container.h"
 #include "plexa/IMonetizationController.h"
@@ -15,6 +16,7 @@ void AppInfoDebugModule::Inject(di::Container& c) {
   _graphicPlatformController = c.TryResolve<core::GraphicPlatformController>();
   _localizationController = c.TryResolve<ui::ILocalizationController>();
   _analyticsService = c.TryResolve<IAnalyticsService>();
+  _advertismentVersionHolder = c.TryResolve<ads::IAdvertismentVersionHolder>();
   _monetizationController = c.TryResolve<plexa::IMonetizationController>();
 }
 
@@ -25,7 +27,10 @@ void AppInfoDebugModule::InitInner() {
   _rawLanguageLabel = CreateLabel("Raw language", "");
   if (_monetizationController) _monetizationTypeLabel = CreateLabel("Monetization Type", "");
   if (_analyticsService) CreateLabel("Analytics", _analyticsService->Name() + " " + _analyticsService->Version());
-  // The ad adapters' versions join here once the mediation reports them.
+  if (_advertismentVersionHolder) {
+    CreateSeparator("Advertisment");
+    for (const auto& [name, version] : _advertismentVersionHolder->GetAdaptersVersions()) CreateLabel(name, version);
+  }
   RefreshLabels();
 }
 

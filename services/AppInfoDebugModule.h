@@ -1,6 +1,9 @@
 #pragma once
 #include "services/AbstractDebugModule.h"
 
+namespace ads {
+class IAdvertismentVersionHolder;
+}
 namespace core {
 class GraphicPlatformController;
 }
@@ -15,7 +18,7 @@ namespace services {
 
 class IAnalyticsService;
 
-/// The app's graphic platform, languages, monetisation type and analytics sink.
+/// The app's graphic platform, languages, monetisation type, analytics sink and ad SDK versions.
 class AppInfoDebugModule : public AbstractDebugModule {
  public:
   void Inject(di::Container& c) override;
@@ -31,6 +34,7 @@ class AppInfoDebugModule : public AbstractDebugModule {
   core::GraphicPlatformController* _graphicPlatformController = nullptr;
   ui::ILocalizationController* _localizationController = nullptr;
   IAnalyticsService* _analyticsService = nullptr;
+  ads::IAdvertismentVersionHolder* _advertismentVersionHolder = nullptr;
   plexa::IMonetizationController* _monetizationController = nullptr;
   engine::Ref<DebugLabel> _graphicPlatformLabel;
   engine::Ref<DebugLabel> _languageLabel;

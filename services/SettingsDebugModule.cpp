@@ -8,6 +8,7 @@
 #include "plexa/IMonetizationController.h"
 #include "plexa/MonetizationType.h"
 #include "plexa/PlexaEnum.h"
+#include "services/PushController.h"
 
 namespace services {
 
@@ -20,6 +21,7 @@ void SettingsDebugModule::Inject(di::Container& c) {
   _levelChanger = c.TryResolve<core::LevelChanger>();
   _askForConsent = c.TryResolve<ads::IAskForConsent>();
   _monetizationController = c.TryResolve<plexa::IMonetizationController>();
+  _pushController = c.TryResolve<PushController>();
 }
 
 void SettingsDebugModule::InitInner() {
@@ -51,6 +53,9 @@ void SettingsDebugModule::InitInner() {
   CreateButton("Clear Cache", [] { ClearCache(); });
 
   CreateSeparator("Other");
+  CreateButton("Create Test Pushes", [this] {
+    if (_pushController) _pushController->CreateTestPushes();
+  });
   CreateButton("Restart logo", [this] { RestartLogo(); });
 }
 

@@ -15,8 +15,10 @@ class IMonetizationController;
 
 namespace services {
 
+class PushController;
+
 /// Tester switches: the FPS meter, the monetisation-type override, the forced PLEXA icon,
-/// clearing stored data and replaying the first-run windows.
+/// clearing stored data, test reminders and replaying the first-run windows.
 class SettingsDebugModule : public AbstractDebugModule {
  public:
   static constexpr const char* DebugCrosspromoIconPrefsName = "DEBUG_CROSSPROMO_ICON";
@@ -38,6 +40,7 @@ class SettingsDebugModule : public AbstractDebugModule {
   core::LevelChanger* _levelChanger = nullptr;
   ads::IAskForConsent* _askForConsent = nullptr;
   plexa::IMonetizationController* _monetizationController = nullptr;
+  PushController* _pushController = nullptr;
 };
 
 }  // namespace services

@@ -53,6 +53,23 @@ class AdaptersData {
   // Libraries that bring adapters and zones register them by their table names.
   static void RegisterAdapter(const std::string& fullName, AdapterMaker maker);
   static void RegisterZone(const std::string& fullName, ZoneMaker maker);
+  /// The adapter component class Adapter under its table name.
+  template <class Adapter>
+  static void RegisterAdapter(const std::string& fullName) {
+    RegisterAdapter(fullName, [](auto& go) -> AbstractMediationNetworkAdapter* {
+      return go.template AddComponent<Adapter>();
+    });
+  }
+  /// The zone class Zone of the adapter class Adapter under its table name; the zone is
+  /// injected as it is made.
+  template <class Zone, class Adapter>
+  static void RegisterZone(const std::string& fullName) {
+    RegisterZone(fullName, [](di::Container& c, AbstractMediationNetworkAdapter& adapter, const plexa::MediationZoneData& record) {
+      auto zone = std::make_shared<Zone>(static_cast<Adapter&>(adapter), record);
+      zone->Inject(c);
+      return std::shared_ptr<IAdsZone>(zone);
+    });
+  }
 };
 
 }  // namespace ads::mediation

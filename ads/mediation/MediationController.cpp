@@ -20,6 +20,8 @@ void MediationController::Inject(di::Container& c) {
   _plexaDataHolder = &c.Resolve<plexa::PlexaDataHolder>();
   _mediationFactory = &c.Resolve<MediationFactory>();
   _levelChanger = &c.Resolve<core::LevelChanger>();
+  // Held for the other platform's identifier prompt; never called here.
+  _nativeAdsService = c.TryResolve<INativeAdsService>();
 }
 
 void MediationController::Initialize() {

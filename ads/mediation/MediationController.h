@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "ads/mediation/IBannerZone.h"
+#include "ads/mediation/INativeAdsService.h"
 #include "core/COPPA.h"
 #include "core/IContentService.h"
 #include "core/IDebugService.h"
@@ -69,6 +70,7 @@ class MediationController : public engine::Behaviour, public di::IInitializable,
   plexa::PlexaDataHolder* _plexaDataHolder = nullptr;
   MediationFactory* _mediationFactory = nullptr;
   core::LevelChanger* _levelChanger = nullptr;
+  INativeAdsService* _nativeAdsService = nullptr;
 
   bool _initiated = false;
   bool _waterfallState = true;

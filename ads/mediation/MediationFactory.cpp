@@ -8,6 +8,10 @@
 #include "ads/mediation/MediationReward.h"
 #include "ads/mediation/admob/AdMobAdapter.h"
 #include "ads/mediation/admob/AdMobAdapterVersionHolder.h"
+#include "ads/mediation/engineads/EngineAdsAdapter.h"
+#include "ads/mediation/engineads/EngineAdsAdapterVersionHolder.h"
+#include "ads/mediation/ironsource/IronSourceAdapter.h"
+#include "ads/mediation/ironsource/IronSourceAdapterVersionHolder.h"
 #include "engine/Math.h"
 #include "plexa/PlexaController.h"
 #include "plexa/PlexaEnum.h"
@@ -23,6 +27,8 @@ void MediationFactory::Inject(di::Container& c) {
   if (auto* plexaController = c.TryResolve<plexa::PlexaController>()) _adaptersParent = &plexaController->gameObject();
   // The networks this library brings; libraries above it register their own.
   admob::AdMobAdapter::Register();
+  ironsource::IronSourceAdapter::Register();
+  engineads::EngineAdsAdapter::Register();
 }
 
 engine::Transform* MediationFactory::AdaptersParent() {
@@ -91,10 +97,14 @@ std::unique_ptr<MediationReward> MediationFactory::CreateMediationReward(const p
 }
 
 std::vector<std::pair<std::string, std::string>> MediationFactory::GetAdaptersVersions() const {
-  // EngineAds and IronSource come first once this build has their networks.
+  const engineads::EngineAdsAdapterVersionHolder engineAds;
+  const ironsource::IronSourceAdapterVersionHolder ironSource;
+  const admob::AdMobAdapterVersionHolder admob;
   std::vector<std::pair<std::string, std::string>> versions;
-  admob::AdMobAdapterVersionHolder admobVersion;
-  versions.emplace_back(admobVersion.Name(), admobVersion.Version());
+  for (const AbstractAdapterVersionHolder* holder : {static_cast<const AbstractAdapterVersionHolder*>(&engineAds),
+                                                     static_cast<const AbstractAdapterVersionHolder*>(&ironSource),
+                                                     static_cast<const AbstractAdapterVersionHolder*>(&admob)})
+    versions.emplace_back(holder->Name(), holder->Version());
   return versions;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/IAdvertismentVersionHolder.h"
 #include "ads/mediation/AbstractMediationNetworkAdapter.h"
 #include "ads/mediation/IAdsZone.h"
 #include "core/IDebugService.h"
@@ -21,8 +22,10 @@ class MediationReward;
 
 /// Makes one adapter per enabled network, one zone per usable zone record, and one holder
 /// per ad type with its load time-out. Also the list of ad SDK versions.
-class MediationFactory {
+class MediationFactory : public IAdvertismentVersionHolder {
  public:
+  using Interfaces = di::Interfaces<IAdvertismentVersionHolder>;
+
   void Inject(di::Container& c);
 
   /// Creates the adapters, each on its own object under the services SDK's object.
@@ -32,7 +35,7 @@ class MediationFactory {
   std::unique_ptr<MediationReward> CreateMediationReward(const plexa::MediationAdTypeData& adTypeData);
 
   /// Name → version of each network with a version label, in a fixed order.
-  std::vector<std::pair<std::string, std::string>> GetAdaptersVersions() const;
+  std::vector<std::pair<std::string, std::string>> GetAdaptersVersions() const override;
 
   const std::map<plexa::MediationNetwork, AbstractMediationNetworkAdapter*>& Adapters() const {
     return _adaptersDictionary;

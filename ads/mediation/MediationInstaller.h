@@ -11,7 +11,7 @@ namespace ads::mediation {
 struct MediationInstaller {
   static void Install(di::Container& c) {
     c.BindInterfacesAndSelfTo<MediationController>().FromNewComponentOnNewGameObject("MediationController").AsSingle();
-    c.Bind<MediationFactory>().AsSingle();
+    c.BindInterfacesAndSelfTo<MediationFactory>().AsSingle();
     c.BindInterfacesAndSelfTo<MediationAdBehavior>().FromNewComponentOnNewGameObject("MediationAdBehavior").AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<MediationManualLoader>().AsSingle();
   }

@@ -9,7 +9,7 @@ namespace app::autoplay {
 
 namespace {
 constexpr const char* kViews[] = {"BigIconView", "RewardedView", "InterstitialView"};
-constexpr const char* kSmallIcon = "SmallIconButton";
+constexpr const char* kIcons[] = {"SmallIconButton", "WinPopupIconButton"};
 }  // namespace
 
 engine::GameObject* CrosspromoStrategy::OpenView(engine::World& world) const {
@@ -19,10 +19,11 @@ engine::GameObject* CrosspromoStrategy::OpenView(engine::World& world) const {
 }
 
 engine::GameObject* CrosspromoStrategy::UntappedIcon(engine::World& world) const {
-  for (engine::GameObject* icon : Screen::Find(world, kSmallIcon))
-    // Once it has popped in.
-    if (!_tappedIcons.contains(icon->GetInstanceID()) && icon->transform().localScale().x >= 0.99f && Screen::Reachable(*icon))
-      return icon;
+  for (const char* name : kIcons)
+    for (engine::GameObject* icon : Screen::Find(world, name))
+      // Once it has popped in.
+      if (!_tappedIcons.contains(icon->GetInstanceID()) && icon->transform().localScale().x >= 0.99f && Screen::Reachable(*icon))
+        return icon;
   return nullptr;
 }
 

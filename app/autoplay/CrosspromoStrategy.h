@@ -10,7 +10,7 @@ class GameObject;
 namespace app::autoplay {
 
 /// Cross-promotion on screen: a full-screen view is closed as soon as its close button can be
-/// pressed; a shown small icon is tapped once per scene.
+/// pressed; a shown icon (small, or a win popup's) is tapped once per scene.
 class CrosspromoStrategy : public AutoplayStrategy {
  public:
   bool Applies(engine::World& world) const override;

@@ -6,7 +6,10 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "sdk/FullScreenAdScreen.h"
 #include "sdk/admob/MobileAds.h"
+#include "sdk/engineads/Advertisement.h"
+#include "sdk/ironsource/IronSource.h"
 
 namespace sdk {
 
@@ -62,6 +65,29 @@ AdNetworkKit::LoadDraw AdNetworkKit::DrawLoad(const std::string& unit) {
                 settings_.latencyMin + (settings_.latencyMax - settings_.latencyMin) * t};
   if (auto it = settings_.units.find(unit); it != settings_.units.end()) draw.answer = it->second;
   return draw;
+}
+
+void AdNetworkKit::AnswerLoad(const std::string& unit, std::function<void()> fill,
+                              std::function<void(const std::string&)> fail) {
+  const auto draw = DrawLoad(unit);
+  switch (draw.answer) {
+    case UnitAnswer::Fill: Deliver(std::move(fill), draw.latency); break;
+    case UnitAnswer::NoFill:
+      Deliver([fail = std::move(fail), error = Settings().error] { fail(error); }, draw.latency);
+      break;
+    case UnitAnswer::NoAnswer: break;
+  }
+}
+
+void AdNetworkKit::PlayFullScreen(const std::string& title, std::function<void()> earned, std::function<void()> closed) {
+  const auto s = Settings();
+  std::function<void()> onPlayed;
+  if (earned && !s.rewardNeverComes) onPlayed = [this, earned = std::move(earned)] { Deliver(earned); };
+  FullScreenAdScreen::Open(name_ + " " + title, s.adSeconds, std::move(onPlayed),
+                           [this, closed = std::move(closed), never = s.showNeverCloses] {
+                             // The ad's own close comes whatever became of its caller's objects.
+                             if (!never && closed) Deliver(closed);
+                           });
 }
 
 void AdNetworkKit::Deliver(std::function<void()> callback, double delaySeconds) {
@@ -123,7 +149,13 @@ void AdNetworkKit::Reset() {
   calls_.clear();
 }
 
-std::vector<AdNetworkKit*> AdNetworks() { return {&admob::MobileAds::Kit()}; }
+std::vector<AdNetworkKit*> AdNetworks() {
+  return {
+      &admob::MobileAds::Kit(),
+      &ironsource::IronSource::Kit(),
+      &engineads::Advertisement::Kit(),
+  };
+}
 
 void RunAdNetworksOnGameClock(engine::World& world, uint32_t seed) {
   for (AdNetworkKit* kit : AdNetworks()) {

@@ -70,6 +70,13 @@ class AdNetworkKit {
   /// Draws how a load of this unit answers. Both numbers are drawn for every load, so one
   /// unit's setting never shifts another's draws.
   LoadDraw DrawLoad(const std::string& unit);
+  /// Answers one load of the unit as drawn: `fill()` or `fail(error text)` after the drawn
+  /// latency, or nothing at all.
+  void AnswerLoad(const std::string& unit, std::function<void()> fill, std::function<void(const std::string&)> fail);
+  /// Plays a full-screen ad on the ad screen (main thread): `earned` once it has played,
+  /// unless the network never rewards; `closed` after its close button, unless it never
+  /// closes. Both come by the mode.
+  void PlayFullScreen(const std::string& title, std::function<void()> earned, std::function<void()> closed);
 
   /// Runs `callback` as the mode says; `delaySeconds` counts only on the game clock.
   void Deliver(std::function<void()> callback, double delaySeconds = 0);

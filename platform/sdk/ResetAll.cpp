@@ -6,6 +6,8 @@
 #include "sdk/NativePopup.h"
 #include "sdk/StoreReview.h"
 #include "sdk/admob/MobileAds.h"
+#include "sdk/engineads/Advertisement.h"
+#include "sdk/ironsource/IronSource.h"
 
 namespace sdk {
 
@@ -17,6 +19,8 @@ void ResetAll() {
   DeviceLocale::Reset();
   Gallery::Reset();
   admob::MobileAds::Reset();
+  ironsource::IronSource::Reset();
+  engineads::Advertisement::Reset();
 }
 
 }  // namespace sdk

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 
+#include "core/IBigIconOffer.h"
 #include "core/SerializedPrefsBool.h"
+#include "di/Lifecycle.h"
 
 namespace di {
 class Container;
@@ -19,15 +21,17 @@ class IBannerPauseLock;
 
 /// Opens the big icon's full-screen view over the main menu once the menu allows it,
 /// pausing the ad banner while it is up.
-class BigIconController {
+class BigIconController : public core::IBigIconOffer {
  public:
+  using Interfaces = di::Interfaces<core::IBigIconOffer>;
+
   static constexpr const char* BigIconAvailablePrefs = "CROSSPROMO_BIG_ICON_AVAILABLE";
 
   void Inject(di::Container& c);
-  void SetAvailable(bool state) { _available.Value(state); }
+  void SetAvailable(bool state) override { _available.Value(state); }
   /// True when the view opened. False while the flag is off, the icon is not available, its
   /// app is unknown, or a full-screen view is up already (it would take that view's callbacks).
-  bool TryToShow(std::function<void()> hideCallback = {});
+  bool TryToShow(std::function<void()> hideCallback = {}) override;
 
  private:
   ui::ILocalizationController* _localizationController = nullptr;

@@ -44,18 +44,6 @@ class AdMobZonesTest : public testing_support::MediationFixture {
     auto& f = world->projectContainer().Resolve<ads::mediation::MediationFactory>();
     return *static_cast<admob::AdMobAdapter*>(f.Adapters().at(MediationNetwork::AdMob));
   }
-  // Every provider report, as the facade hears it.
-  void Listen() {
-    auto add = [this](std::string s) { heard.push_back(std::move(s)); };
-    auto n = [](AdType t) { return std::string(ads::ToString(t)); };
-    cs += facade->OnLoaded().Subscribe([=](const std::string& id, AdType t) { add("loaded " + id + " " + n(t)); });
-    cs += facade->OnShowed().Subscribe([=](const std::string& id, AdType t, const std::string&) { add("showed " + id + " " + n(t)); });
-    cs += facade->OnClosed().Subscribe([=](const std::string& id, AdType t) { add("closed " + id + " " + n(t)); });
-    cs += facade->OnClicked().Subscribe([=](const std::string& id, AdType t) { add("clicked " + id + " " + n(t)); });
-    cs += facade->OnRewardRecieved().Subscribe([=](const std::string& id, const std::string&) { add("reward " + id); });
-  }
-  std::vector<std::string> heard;
-  engine::Connections cs;
 };
 
 TEST_F(AdMobZonesTest, BannerSizeFollowsTheDeviceAndSitsAtTheBottom) {
@@ -248,29 +236,7 @@ TEST_F(AdMobZonesTest, WorkerThreadStress) {
   std::vector<testing_support::Zone> zones;
   for (int i = 0; i < 6; ++i) zones.push_back({MediationNetwork::AdMob, "z" + std::to_string(i)});
   Start({AdTypeData(AdType::Banner, zones), AdTypeData(AdType::Interstitial, zones), AdTypeData(AdType::Rewarded, zones)});
-  const auto main = std::this_thread::get_id();
-  std::atomic<int> offMain{0};
-  std::atomic<int> events{0};
-  auto count = [&] {
-    ++events;
-    if (std::this_thread::get_id() != main) ++offMain;
-  };
-  cs += facade->OnLoaded().Subscribe([&](const std::string&, AdType) { count(); });
-  cs += facade->OnShowed().Subscribe([&](const std::string&, AdType, const std::string&) { count(); });
-  cs += facade->OnClosed().Subscribe([&](const std::string&, AdType) { count(); });
-  for (int round = 0; round < 40; ++round) {
-    for (auto type : {AdType::Interstitial, AdType::Rewarded})
-      if (facade->IsAvailable(type)) facade->Show(type, "stress");
-    provider->Show(AdType::Banner, "");
-    controller->MediationInterstitial()->Load(true);
-    controller->MediationReward()->Load(true);
-    Advance(0.1);
-    if (auto* screen = sdk::FullScreenAdScreen::Current()) screen->Close();
-    Advance(11);  // lets time-outs fire too
-  }
-  Settle();
-  EXPECT_GT(events.load(), 0);
-  EXPECT_EQ(offMain.load(), 0);
+  Stress(40);
 }
 
 }  // namespace

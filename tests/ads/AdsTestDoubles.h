@@ -14,6 +14,7 @@
 #include "ads/IAdBehavior.h"
 #include "core/IContentService.h"
 #include "core/IDebugService.h"
+#include "engine/Application.h"
 #include "engine/Event.h"
 #include "plexa/IMonetizationController.h"
 
@@ -56,6 +57,7 @@ class RecordingDebugService : public core::IDebugService {
     threads.push_back(std::this_thread::get_id());
     lines.push_back(line);
     rawLog_.Raise(line);
+    if (engine::Application::isDebugBuild()) log_.Raise(line);
   }
   engine::Event<const std::string&> rawLog_;
   engine::Event<const std::string&> log_;

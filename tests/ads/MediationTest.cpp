@@ -206,16 +206,8 @@ TEST_F(MediationTest, StartsAtTheFirstConditionAndNeverBefore) {
   }
 }
 
-class TestOnlyAdapter : public ads::mediation::AbstractMediationNetworkAdapter {
- public:
-  plexa::MediationNetwork Network() const override { return plexa::MediationNetwork::IronSource; }
-};
-
 TEST_F(MediationTest, TheFactoryMakesOnlyWhatTheDataEnables) {
-  // A network with an adapter class but no banner zone class.
-  ads::mediation::AdaptersData::RegisterAdapter(
-      "PLEXA.Mediation.Adapters.IronSource.IronSourceAdapter",
-      [](engine::GameObject& go) -> ads::mediation::AbstractMediationNetworkAdapter* { return go.AddComponent<TestOnlyAdapter>(); });
+  // IronSource has no banner zone class.
   struct Case {
     const char* name;
     std::string admobAppId;
@@ -249,6 +241,13 @@ TEST_F(MediationTest, TheFactoryMakesOnlyWhatTheDataEnables) {
     auto& factory = world->projectContainer().Resolve<ads::mediation::MediationFactory>();
     EXPECT_EQ(factory.Adapters().count(MediationNetwork::Yandex), 0u);
   }
+}
+
+TEST_F(MediationTest, TheVersionListReadsEngineAdsIronSourceAdMob) {
+  Build();
+  auto& factory = world->projectContainer().Resolve<ads::mediation::MediationFactory>();
+  EXPECT_EQ(factory.GetAdaptersVersions(), (std::vector<std::pair<std::string, std::string>>{
+                                               {"EngineAds", "4.4.1"}, {"IronSource", "7.1.6-r"}, {"AdMob", "6.0.0"}}));
 }
 
 TEST_F(MediationTest, CachingPassesComeAtOnceThenEvery30To60Seconds) {
@@ -298,12 +297,7 @@ TEST_F(MediationTest, ShowsAndRewardsCarryTheTagOfTheLastShow) {
   cs += facade->OnRewardRecieved().Subscribe([&](const std::string& id, const std::string& tag) { heard.push_back("reward " + id + " " + tag); });
   cs += facade->OnClosed().Subscribe([&](const std::string& id, AdType) { heard.push_back("closed " + id); });
   facade->Show(AdType::Rewarded, "RewardForCharacter.Nessa");
-  Settle();
-  Advance(1.1);
-  Settle();
-  ASSERT_NE(sdk::FullScreenAdScreen::Current(), nullptr);
-  sdk::FullScreenAdScreen::Current()->Close();
-  Settle();
+  ASSERT_TRUE(PlayAndCloseAd(1.1));
   EXPECT_EQ(heard, (std::vector<std::string>{"showed AdMob<r> Rewarded RewardForCharacter.Nessa",
                                              "reward AdMob<r> RewardForCharacter.Nessa", "closed AdMob<r>"}));
   const auto lines = Without(AdLines(), "load");

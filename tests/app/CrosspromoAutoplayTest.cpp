@@ -88,4 +88,38 @@ TEST_F(CrosspromoAutoplayTest, TheFirstDeliveryShowsTheIconAndThePlayersTapGoesT
   }
 }
 
+// Every slot of the icons: the menu's small one once three factory runs are done, the win
+// popups' at the end of a delivery and with the content it unlocked.
+TEST_F(CrosspromoAutoplayTest, TheMenuAndBothWinPopupsShowTheirIcons) {
+  SeedCache();
+  core::FileManager::Save("PLEXA/Crosspromo/CrosspromoIcon.dat",
+                          R"({"Default":{"LanguageCode":"en","BundleId":"com.promo","Enabled":true,"ShowInApps":["com.example.app"],
+                              "IconTypeSettings":[{"IconType":"Small","CooldownTimer":0,"LimitShow":10,"ClickDisable":10},
+                                                  {"IconType":"WinPopup","CooldownTimer":0,"LimitShow":10,"ClickDisable":10}]}})");
+  core::FileManager::SaveBytes("PLEXA/Crosspromo/com.promo/Icon_Big.png", testing_support::Png(256, 256));
+  engine::PlayerPrefs::SetInt("COMPLETE_GAMES_COUNTER", 3);
+  content::RegisterContent(*world);
+  world->BuildProjectContainer([&](di::Container& c) { app::InstallProject(c, app::ParentalGate::None); });
+  world->LoadScene("Logo");
+  app::Autoplay autoplay(0.5, false);
+  for (double t = 0; t < 60; t += world->frameSeconds()) {
+    autoplay.Update(*world);
+    world->Step();
+  }
+  // The scenes, the two win popups and the icons' shows, up to the factory.
+  std::vector<std::string> seen;
+  for (const auto& l : engine::Log::Lines()) {
+    const std::string line = l.category + " " + l.text;
+    if (line.starts_with("scene loaded") || line.starts_with("crosspromo show") || line == "popup show PopupEndRunner" ||
+        line == "popup show PopupUnlockContent")
+      seen.push_back(line);
+    if (line == "scene loaded Factory") break;
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"scene loaded Logo", "scene loaded City", "scene loaded Runner",
+                                            "crosspromo show Small com.promo", "crosspromo show WinPopup com.promo",
+                                            "popup show PopupEndRunner", "scene loaded MainMenu", "crosspromo show Small com.promo",
+                                            "crosspromo show WinPopup com.promo", "popup show PopupUnlockContent",
+                                            "scene loaded Factory"}));
+}
+
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
 
+#include "ads/mediation/AmtNativeAdsService.h"
+#include "ads/mediation/MediationTestSuiteController.h"
 #include "app/GlobalInstaller.h"
+#include "canvas/Text.h"
+#include "ui/ILocalizationController.h"
 #include "canvas/Button.h"
 #include "canvas/Image.h"
 #include "content/Scenes.h"
@@ -18,7 +23,9 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "physics/InputDriver.h"
+#include "sdk/LocalNotifications.h"
 #include "services/AnalyticsDebugModule.h"
+#include "services/AppInfoDebugModule.h"
 #include "services/DebugBaseButton.h"
 #include "services/DebugGameActions.h"
 #include "services/DebugModuleButton.h"
@@ -219,6 +226,50 @@ TEST_F(DebugPanelTest, ModuleButtonsSwitchTheViewWithColoursScrollAndHeight) {
   EXPECT_TRUE(Traced("module Analytics"));
 }
 
+// The test screen's hidden button follows the same unlock as the panel's: one long hold on
+// either unlocks both for the process.
+TEST_F(DebugPanelTest, TheTestScreenOpensFromItsHiddenButtonAfterTheSharedUnlock) {
+  StartApp(false);
+  auto& screen = world->projectContainer().Resolve<ads::mediation::MediationTestSuiteController>();
+  engine::GameObject& show = *engine::GameObject::Find("MediationTestSuiteShowButton");
+  ASSERT_TRUE(engine::Tap(*world, show));
+  EXPECT_FALSE(screen.IsShowed()) << "a release build needs the unlock";
+  HoldOn(ActivationButton(), ui::AbstractDebugActivationButton::UnlockHoldSeconds + 0.1);
+  EXPECT_FALSE(Panel()->Enabled()) << "the hold only unlocks";
+  ASSERT_TRUE(engine::Tap(*world, show));
+  EXPECT_TRUE(screen.IsShowed());
+  EXPECT_FALSE(core::InputBlockManager::IsInputEnabled()) << "the open screen blocks game touches";
+  EXPECT_EQ(screen._localizationLabel->text,
+            world->projectContainer().Resolve<ui::ILocalizationController>().CurrentRawLanguageCode());
+  EXPECT_FALSE(screen._localizationLabel->text.empty());
+  ClickCanvas("MediationTestSuiteCloseButton");
+  EXPECT_FALSE(screen.IsShowed());
+  EXPECT_TRUE(core::InputBlockManager::IsInputEnabled());
+  EXPECT_EQ(CountTraced("testsuite hide"), 1);
+  // The services SDK's installer binds this build's native-ads service.
+  EXPECT_NE(dynamic_cast<ads::mediation::AmtNativeAdsService*>(
+                world->projectContainer().TryResolve<ads::mediation::INativeAdsService>()),
+            nullptr);
+}
+
+TEST_F(DebugPanelTest, AppInfoListsTheAppFactsThenTheAdSdkVersions) {
+  StartApp(true);
+  auto* appInfo = Module<services::AppInfoDebugModule>();
+  ASSERT_NE(appInfo, nullptr);
+  std::vector<std::string> lines;
+  for (const auto& item : appInfo->Items())
+    if (auto* label = item->gameObject().GetComponent<services::AbstractLabel>()) lines.push_back(label->GetString());
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0].find("Common"), 17u);
+  EXPECT_EQ(lines[1].rfind("Graphic platform: ", 0), 0u);
+  // The versions follow their separator, AdMob's last.
+  auto separator = std::find_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("  Advertisment  ") != std::string::npos; });
+  ASSERT_NE(separator, lines.end());
+  EXPECT_LT(separator, lines.end() - 1);
+  EXPECT_EQ(lines.back(), "AdMob: 6.0.0");
+}
+
 TEST_F(DebugPanelTest, TheActionStripShowsOnlyWhileItHoldsButtonsAndALoadStartClearsIt) {
   StartApp(true);
   services::DebugGameActions* strip = Panel()->GameActions();
@@ -399,6 +450,21 @@ TEST_F(DebugPanelTest, RestartLogoForgetsTheAnswersAndLoadsTheLogo) {
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("USER_AGE"));
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("TERMSOFUSE_ANSWERED"));
   EXPECT_EQ(requested, core::LevelId::Logo);
+}
+
+TEST_F(DebugPanelTest, CreateTestPushesSchedulesOneSoonAndTheFiveRemindersHalfAMinuteApart) {
+  StartApp(true);
+  auto* settings = Module<services::SettingsDebugModule>();
+  OpenModule("Settings");
+  const size_t before = sdk::LocalNotifications::Scheduled().size();
+  const auto now = engine::Time::LocalNow();
+  ButtonLabelled(*settings, "Create Test Pushes")->gameObject().GetComponent<canvas::Button>()->Click();
+  const auto scheduled = sdk::LocalNotifications::Scheduled();
+  ASSERT_EQ(scheduled.size(), before + 6);
+  const int seconds[] = {10, 30, 60, 90, 120, 150};
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(scheduled[before + i].fireTime - now, std::chrono::seconds(seconds[i])) << i;
+  EXPECT_EQ(scheduled[before].text, "test");
 }
 
 TEST_F(DebugPanelTest, TheFpsMetreAveragesTheFrameTime) {

@@ -9,7 +9,8 @@ TEST(OptionsTest, ReadsEveryOption) {
   auto o = app::ParseOptions({"--seconds", "2.5", "--seed", "7", "--data-dir", "/tmp/d", "--resources", "/tmp/r",
                               "--debug-build", "--platform", "ios", "--language", "ar", "--realtime", "--trace", "--autoplay",
                               "--plexa-url", "https://{server}.example.org", "--scene", "Factory", "--build-type", "premium",
-                              "--parental-gate", "math", "--autoplay-gate", "pass"},
+                              "--parental-gate", "math", "--autoplay-gate", "pass", "--autoplay-visit", "tester",
+                              "--autoplay-visit", "tester"},
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(*o->seconds, 2.5);
@@ -25,6 +26,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o->buildType, "premium");
   EXPECT_EQ(o->parentalGate, "math");
   EXPECT_EQ(o->autoplayGate, "pass");
+  EXPECT_EQ(o->autoplayVisits, std::vector<app::AutoplayVisit>{app::AutoplayVisit::Tester}) << "each visit once";
   auto defaults = app::ParseOptions({}, error);
   EXPECT_EQ(defaults->parentalGate, "none");
   EXPECT_EQ(defaults->autoplayGate, "fail");
@@ -43,6 +45,9 @@ TEST(OptionsTest, BadInputIsRefusedWithAReason) {
       {"--plexa-url", "http://"},
       {"--scene", "Nowhere"}, {"--scene", "factory"}, {"--scene"}, {"--build-type", "gold"}, {"--build-type"},
       {"--parental-gate", "Math"}, {"--parental-gate"}, {"--autoplay-gate", "maybe"}, {"--autoplay-gate"},
+      {"--autoplay", "--autoplay-visit", "Tester"}, {"--autoplay", "--autoplay-visit"},
+      // A visit is a place the built-in player goes: without it there is no one to go.
+      {"--autoplay-visit", "tester"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -92,6 +92,7 @@ TEST_F(StartupTest, DebugBuildsAddTheOnScreenConsole) {
 #include "ads/AdvertismentSoundSwitcher.h"
 #include "ads/mediation/MediationController.h"
 #include "ads/mediation/MediationManualLoader.h"
+#include "ads/mediation/MediationTestSuiteController.h"
 #include "services/AnalyticsUserProperties.h"
 #include "services/BaseEventsSender.h"
 #include "services/DebugPanel.h"
@@ -111,7 +112,8 @@ TEST_F(StartupTest, InitialiseStepsRunInTheOrderOfTheStartUpTable) {
       typeid(ui::SoundSavedSettings).name(),      typeid(ui::VoiceManager).name(),
       typeid(ads::AdvertismentController).name(), typeid(ads::AdvertismentBannerController).name(),
       typeid(ads::AdvertismentSoundSwitcher).name(), typeid(ads::mediation::MediationController).name(),
-      typeid(ads::mediation::MediationManualLoader).name(), typeid(plexa::CrosspromoController).name(),
+      typeid(ads::mediation::MediationManualLoader).name(),
+      typeid(ads::mediation::MediationTestSuiteController).name(), typeid(plexa::CrosspromoController).name(),
       typeid(plexa::CrosspromoLoadManager).name(), typeid(plexa::MonetizationController).name(),
       typeid(services::AnalyticsUserProperties).name(), typeid(services::AnalyticsSdkService).name(),
       typeid(services::BaseEventsSender).name(),  typeid(services::FeedbackController).name(),

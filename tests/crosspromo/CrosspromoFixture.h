@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "canvas/Button.h"
+#include "canvas/Canvas.h"
+#include "canvas/RectTransform.h"
 #include "content/CrosspromoContent.h"
 #include "core/AppTimeCounterService.h"
 #include "core/FileManager.h"
@@ -10,7 +12,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Scene.h"
 #include "engine/Template.h"
+#include "physics/Camera.h"
+#include "physics/InputDriver.h"
 #include "plexa/PlexaJson.h"
 #include "plexa/PlexaSdkFixture.h"
 #include "engine/SpriteRenderer.h"
@@ -28,6 +33,8 @@
 #include "services/ParentalControlSettings.h"
 #include "services/WithoutParentalControl.h"
 #include "support/TestImages.h"
+#include "ui/BackButtonController.h"
+#include "ui/BackButtonInstaller.h"
 
 namespace crosspromo_test {
 
@@ -40,9 +47,10 @@ class RecordingPause : public plexa::IBannerPauseLock {
   int pauses = 0, resumes = 0;
 };
 
-/// The services SDK's cross-promotion as the app installs it (the ad view from its template),
-/// a parental control of the test's choice, this app "com.example.app" in category "kids"
-/// with the promoted apps com.main, com.a, com.b, com.c; no server.
+/// The services SDK's cross-promotion as the app installs it (the ad view from its template,
+/// first to hear the back key), a parental control of the test's choice, this app
+/// "com.example.app" in category "kids" with the promoted apps com.main, com.a, com.b, com.c;
+/// no server. A scene with a camera and the standard back-key route is open.
 class CrosspromoFixture : public plexa_test::PlexaSdkFixture {
  protected:
   enum class Gate { None, Math };
@@ -63,7 +71,11 @@ class CrosspromoFixture : public plexa_test::PlexaSdkFixture {
       c.Bind<plexa::CrosspromoAdsViewController>()
           .FromComponentInNewPrefab(*engine::Templates::Find(content::kCrosspromoAdsViewPath))
           .AsSingle();
-      c.Bind<plexa::BigIconController>().AsSingle();
+      c.Bind<core::IBackButtonListiner>()
+          .WithId(ui::BackButtonController::CrosspromoAdViewId)
+          .FromResolve<plexa::CrosspromoAdsViewController>()
+          .AsSingle();
+      c.BindInterfacesAndSelfTo<plexa::BigIconController>().AsSingle();
       c.Bind<plexa::IBannerPauseLock>().FromInstance(&pause).AsSingle();
       c.Bind<services::IParentalControlShowMode>()
           .To<plexa::PlexaParentalControl>()
@@ -74,6 +86,13 @@ class CrosspromoFixture : public plexa_test::PlexaSdkFixture {
       else
         services::ParentalControlInstaller<services::WithoutParentalControl>::Install(c);
     });
+    world->RegisterScene("Crosspromo", [](engine::SceneBuilder& b) {
+      auto* camera = engine::GameObject::Create("SceneCamera");
+      camera->transform().SetLocalPosition({0, 0, -10});
+      camera->AddComponent<engine::Camera>()->orthographicSize = 5;
+      b.AddInstaller([](di::Container& c) { ui::BackButtonInstaller().InstallBindings(c); });
+    });
+    world->LoadScene("Crosspromo");
     auto& c = world->projectContainer();
     view = &c.Resolve<plexa::CrosspromoAdsViewController>();
     controller = &c.Resolve<plexa::CrosspromoController>();
@@ -113,16 +132,22 @@ class CrosspromoFixture : public plexa_test::PlexaSdkFixture {
       if (go->alive() && go->name == name && go->activeInHierarchy()) return go;
     return nullptr;
   }
-  // A player's tap on a canvas button of the ad view.
+  // A player's tap at the centre of a canvas button of the ad view; true when it clicked.
   bool TapCanvas(const std::string& name) {
     engine::GameObject* go = Find(name);
-    auto* b = go ? go->GetComponent<canvas::Button>() : nullptr;
-    return b && b->Click();
+    auto* rect = go ? go->GetComponent<canvas::RectTransform>() : nullptr;
+    auto* button = go ? go->GetComponent<canvas::Button>() : nullptr;
+    if (!rect || !button) return false;
+    const engine::Rect r = rect->ScreenRect();
+    bool clicked = false;
+    engine::Connection c = button->onClick.Subscribe([&] { clicked = true; });
+    engine::TapAt(*world, {r.x + r.width / 2, r.y + r.height / 2});
+    return clicked;
   }
-  // The back key as the back-key router hands it to this listener first.
-  void Back() {
-    if (view->ActivateForBackButton()) view->BackButtonClick();
-  }
+  // A player's tap on a scene object, such as an icon.
+  bool Tap(const engine::GameObject& go) { return engine::Tap(*world, go); }
+  // The back key, through the scene's back-key route.
+  void Back() { engine::PressBack(*world); }
   static std::vector<std::string> Trace(const char* category) {
     std::vector<std::string> out;
     for (const auto& l : engine::Log::Lines(category)) out.push_back(l.text);

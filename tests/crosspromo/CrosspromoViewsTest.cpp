@@ -2,6 +2,10 @@
 
 #include "CrosspromoFixture.h"
 #include "canvas/Canvas.h"
+#include "delivery/MainMenuController.h"
+#include "engine/Scene.h"
+#include "factory/FactoryGameConroller.h"
+#include "factory/StaticData.h"
 #include "engine/Application.h"
 #include "media/Animator.h"
 #include "media/VideoPlayer.h"
@@ -130,6 +134,14 @@ class CrosspromoIconsTest : public CrosspromoFixture {
         R"({"Default":{"LanguageCode":"en","BundleId":"com.main","Enabled":true,"ShowInApps":["com.example.app"],"IconTypeSettings":[)" +
         settings + "]}}"));
   }
+  // Past 180 s of play, with a big icon row and its image cached.
+  void BigIconReady() {
+    Start();
+    ModulesOn();
+    SetPlayTime(200);
+    Cache("com.main", {"Icon_Big.png"});
+    IconData(R"({"IconType":"Big","CooldownTimer":0,"LimitShow":5,"ClickDisable":5})");
+  }
   plexa::SmallIconButton* SmallIcon() {
     engine::GameObject* go = content::MakeSmallIconButton(nullptr);
     world->projectContainer().InjectGameObject(*go);
@@ -150,7 +162,8 @@ TEST_F(CrosspromoIconsTest, TheSmallIconShowsAfter180SecondsOfPlayAndItsTapOpens
   icon->CheckForShow();
   ASSERT_TRUE(icon->gameObject().activeSelf());
   EXPECT_NEAR(icon->_iconSprite.get()->transform().localScale().x, 0.390625f, 1e-6) << "512 pixels, 2 units";
-  icon->SimulateClick();
+  Advance(1);  // popped in
+  ASSERT_TRUE(Tap(icon->gameObject()));
   EXPECT_EQ(engine::Application::openedUrls(), std::vector<std::string>{"market://details?id=com.main"});
   EXPECT_EQ(Trace("crosspromo"), (std::vector<std::string>{"show Small com.main", "click com.main"}));
   const std::string stored = engine::PlayerPrefs::GetString("CROSSPROMO_ICON_SMALL_en_COUNTERS", "");
@@ -163,11 +176,7 @@ TEST_F(CrosspromoIconsTest, TheSmallIconShowsAfter180SecondsOfPlayAndItsTapOpens
 }
 
 TEST_F(CrosspromoIconsTest, TheBigIconOpensOnlyOnceAllowedAndPausesTheBannerWhileUp) {
-  Start();
-  ModulesOn();
-  SetPlayTime(200);
-  Cache("com.main", {"Icon_Big.png"});
-  IconData(R"({"IconType":"Big","CooldownTimer":0,"LimitShow":5,"ClickDisable":5})");
+  BigIconReady();
   auto& big = world->projectContainer().Resolve<plexa::BigIconController>();
   EXPECT_FALSE(big.TryToShow());
   big.SetAvailable(true);
@@ -181,6 +190,19 @@ TEST_F(CrosspromoIconsTest, TheBigIconOpensOnlyOnceAllowedAndPausesTheBannerWhil
   EXPECT_EQ(hidden, 1);
 }
 
+TEST_F(CrosspromoIconsTest, TheMainMenuOffersTheBigIconAfterADeliveryOnceThreeFactoryRunsAreDone) {
+  BigIconReady();
+  factory::FactoryGameConroller::CompleteGamesCounter().Value(3);
+  factory::StaticData::SmallCycleCompleted = true;
+  auto* menu = engine::GameObject::Create("MainMenuController");
+  menu->AddComponent<delivery::MainMenuController>();
+  world->activeScene()->container()->InjectGameObject(*menu);
+  Step();
+  EXPECT_EQ(Trace("crosspromo"), std::vector<std::string>{"show Big com.main"});
+  EXPECT_EQ(pause.pauses, 1);
+  ASSERT_NE(Find("BigIconView"), nullptr);
+}
+
 TEST_F(CrosspromoIconsTest, WithTheMathGateAWrongAnswerOpensNothingAndTheSumOpensTheStore) {
   Start(Gate::Math);
   ModulesOn();
@@ -189,7 +211,8 @@ TEST_F(CrosspromoIconsTest, WithTheMathGateAWrongAnswerOpensNothingAndTheSumOpen
   IconData(R"({"IconType":"Small","CooldownTimer":0,"LimitShow":5,"ClickDisable":5})");
   plexa::SmallIconButton* icon = SmallIcon();
   icon->CheckForShow();
-  icon->SimulateClick();
+  Advance(1);  // popped in
+  ASSERT_TRUE(Tap(icon->gameObject()));
   EXPECT_EQ(Trace("gate"), std::vector<std::string>{"show Plexa"});
   EXPECT_FALSE(core::InputBlockManager::IsInputEnabled()) << "the gate view blocks the game";
   auto& gate = world->projectContainer().Resolve<services::MathParentalControl>();

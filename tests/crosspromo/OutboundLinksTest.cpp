@@ -7,6 +7,10 @@
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "kit/UIItem.h"
+#include "physics/Camera.h"
+#include "physics/Collider.h"
+#include "physics/InputDriver.h"
 #include "plexa/PlexaDataHolder.h"
 #include "plexa/crosspromo/AnotherAppsButton.h"
 #include "plexa/crosspromo/Common/Social/Youtube/YoutubeOpenButton.h"
@@ -29,14 +33,22 @@ class OutboundLinksTest : public testing_support::WorldFixture {
       c.BindInterfacesAndSelfTo<services::WithoutParentalControl>().AsSingle();
       plexa::crosspromo::SocialInstaller::InstallBindings(c);
     });
+    auto* camera = engine::GameObject::Create("Camera");
+    camera->transform().SetLocalPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>()->orthographicSize = 5;
   }
+  // A button in front of the camera, as a scene holds it, each beside the one before.
   template <class B>
   B* Button() {
     auto* go = engine::GameObject::Create("Button");
+    go->transform().SetLocalPosition({-4.0f + 2.0f * static_cast<float>(buttons++), 0, 0});
+    go->AddComponent<engine::BoxCollider>();
+    go->AddComponent<kit::UIItem>();
     auto* b = go->AddComponent<B>();
     world->projectContainer().InjectGameObject(*go);
     return b;
   }
+  void Tap(const engine::Component* button) { ASSERT_TRUE(engine::Tap(*world, button->gameObject())); }
   static plexa::AppLocalization Entry(std::string code, std::string url) {
     plexa::AppLocalization e;
     e.LanguageCode = std::move(code);
@@ -52,6 +64,7 @@ class OutboundLinksTest : public testing_support::WorldFixture {
     world->projectContainer().Resolve<plexa::PlexaDataHolder>().SetAppInfoData(info);
   }
 
+  int buttons = 0;
   testing_support::KeyTexts texts;
   testing_support::SwitchableInternet internet;
 };
@@ -59,15 +72,15 @@ class OutboundLinksTest : public testing_support::WorldFixture {
 TEST_F(OutboundLinksTest, InTheEditorOtherAppsOnlyLogsWhileThePublisherPageOpens) {
   engine::Settings::Get().platform = engine::RuntimePlatform::LinuxEditor;
   Build();
-  Button<plexa::crosspromo::AnotherAppsButton>()->SimulateClick();
+  Tap(Button<plexa::crosspromo::AnotherAppsButton>());
   EXPECT_TRUE(engine::Application::openedUrls().empty());
-  Button<plexa::crosspromo::PublisherButton>()->SimulateClick();
+  Tap(Button<plexa::crosspromo::PublisherButton>());
   EXPECT_EQ(engine::Application::openedUrls(), std::vector<std::string>{core::ServicesIds::PublucherURL()});
   engine::Settings::Get().platform = engine::RuntimePlatform::Android;
-  Button<plexa::crosspromo::AnotherAppsButton>()->SimulateClick();
+  Tap(Button<plexa::crosspromo::AnotherAppsButton>());
   EXPECT_EQ(engine::Application::openedUrls().size(), 2u);
   internet.online = false;
-  Button<plexa::crosspromo::PublisherButton>()->SimulateClick();
+  Tap(Button<plexa::crosspromo::PublisherButton>());
   EXPECT_EQ(engine::Application::openedUrls().size(), 2u);
   EXPECT_EQ(internet.dialogs.size(), 1u);
 }
@@ -75,7 +88,7 @@ TEST_F(OutboundLinksTest, InTheEditorOtherAppsOnlyLogsWhileThePublisherPageOpens
 TEST_F(OutboundLinksTest, TheChannelIsTheFirstEntryOfTheLanguageElseTheCommonOneAndOnlyAWebAddressOpens) {
   Build();
   auto* button = Button<plexa::crosspromo::Common::Social::Youtube::YoutubeOpenButton>();
-  button->SimulateClick();  // no app information yet
+  Tap(button);  // no app information yet
   EXPECT_TRUE(engine::Application::openedUrls().empty());
 
   texts.raw = "es";
@@ -94,7 +107,7 @@ TEST_F(OutboundLinksTest, TheChannelIsTheFirstEntryOfTheLanguageElseTheCommonOne
     SCOPED_TRACE(k.name);
     engine::Settings::Reset();
     Arrive(k.list, k.common);
-    button->SimulateClick();
+    Tap(button);
     EXPECT_EQ(engine::Application::openedUrls(), k.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{k.opened});
   }
 }

@@ -11,6 +11,7 @@
 #include "delivery/MainMenuController.h"
 #include "delivery/PopupGameEndStars.h"
 #include "engine/Prefs.h"
+#include "engine/Template.h"
 #include "factory/FactoryGameConroller.h"
 #include "delivery/DeliveryFixture.h"
 #include "delivery/MenuTestDoubles.h"
@@ -108,6 +109,19 @@ TEST_F(MainMenuTest, EachPassOfTheChainOpensAtMostOnePopup) {
     Load("Empty");
     for (int i = 0; i < 4 && Popups().IsAnyPopupsOpened(); ++i) Close();
   }
+}
+
+TEST_F(MainMenuTest, ARateWindowThatCannotBeMadeLeavesTheChainToTheEndOfCycle) {
+  const engine::Template standIn = *engine::Templates::Find("Popups/PopupRate");
+  engine::Templates::Register("Popups/PopupRate", engine::Template{"PopupRate", [](engine::Transform* parent) {
+                                                                     return engine::GameObject::Create("PopupRate", parent);
+                                                                   }});
+  rate.available = true;
+  Serve(5);
+  Load("MainMenu");
+  Advance(0.6);
+  EXPECT_EQ(Top(), PopupId::PopupEndGame);
+  engine::Templates::Register("Popups/PopupRate", standIn);
 }
 
 TEST_F(MainMenuTest, TheGreetingComesOnceOverTwoVisitsAndFewRunsAskNoIcon) {

@@ -22,7 +22,10 @@ class FakeRate : public core::IRateRequest {
 class FakeBigIcon : public core::IBigIconOffer {
  public:
   void SetAvailable(bool available) override { calls.push_back(available ? "SetAvailable(true)" : "SetAvailable(false)"); }
-  void TryToShow(std::function<void()>) override { calls.push_back("TryToShow"); }
+  bool TryToShow(std::function<void()>) override {
+    calls.push_back("TryToShow");
+    return false;
+  }
   std::vector<std::string> calls;
 };
 

@@ -147,6 +147,15 @@ TEST_F(PeopleTabletTest, AFreeClientStartsTheFactoryAndTapsInTheWaitAreIgnored) 
   EXPECT_TRUE(kit::UIInput::enabled()) << "on again once the load screen has gone";
 }
 
+TEST_F(PeopleTabletTest, ATapOnTheOrdersPreviewChoosesItsClient) {
+  Open(PopupId::PeopleTablet);
+  delivery::ClientButton& nessa = Button(core::ClientsId::Nessa);
+  ASSERT_NE(nessa.TaskPreview(), nullptr);
+  // The preview's cake sits on the button, drawn by a camera above the popup's.
+  engine::Tap(*world, *nessa.TaskPreview());
+  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::Nessa);
+}
+
 TEST_F(PeopleTabletTest, TheBackKeyInTheWaitLeavesNoClientAndTouchOn) {
   Open(PopupId::PeopleTablet);
   TapOn("ClientButtonPadrick");

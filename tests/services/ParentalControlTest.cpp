@@ -10,7 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "kit/Label.h"
+#include "kit/UIItem.h"
+#include "physics/Camera.h"
 #include "physics/Collider.h"
+#include "physics/InputDriver.h"
 #include "services/IParentalControlShowMode.h"
 #include "services/MathParentalControl.h"
 #include "services/NumericParentalControl.h"
@@ -157,7 +160,9 @@ class NumericPopupTest : public ParentalControlTest {
                          auto* root = engine::GameObject::Create("Gate", parent);
                          for (int d = 0; d < 10; ++d) {
                            auto* go = engine::GameObject::Create("Digit" + std::to_string(d), &root->transform());
+                           go->transform().SetLocalPosition({-4.5f + static_cast<float>(d), 0, 0});
                            go->AddComponent<engine::BoxCollider>();
+                           go->AddComponent<kit::UIItem>();
                            auto* picked = engine::GameObject::Create("Picked", &go->transform());
                            auto* unpicked = engine::GameObject::Create("Unpicked", &go->transform());
                            picked->SetActive(false);
@@ -171,14 +176,21 @@ class NumericPopupTest : public ParentalControlTest {
                          label = q->AddComponent<kit::Label>();
                          q->AddComponent<services::ParentalControlQuestionLabel>()->_label = label;
                          auto* go = engine::GameObject::Create("Go", &root->transform());
+                         go->transform().SetLocalPosition({0, -2, 0});
                          go->AddComponent<engine::BoxCollider>();
+                         go->AddComponent<kit::UIItem>();
                          go->AddComponent<services::ParentalControlTransitionButton>();
                          transition = go->GetComponent<services::ParentalControlTransitionButton>();
                          return root;
                        }};
     c().InstantiatePrefab(t, nullptr);
+    auto* camera = engine::GameObject::Create("Camera");
+    camera->transform().SetLocalPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>()->orthographicSize = 5;
     Step();
   }
+  // A player's tap where the button is.
+  void Tap(const engine::Component* button) { engine::Tap(*world, button->gameObject()); }
   bool Usable(int d) { return digits[d]->Collider()->enabled(); }
 
   services::NumericParentalControl* gate = nullptr;
@@ -195,22 +207,24 @@ TEST_F(NumericPopupTest, ReorderedDigitsFailRedrawAndRestoreTheButtons) {
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(std::set<int>(asked.begin(), asked.end()).size(), 3u);
   EXPECT_FALSE(transition->Collider()->enabled()) << "locked at start";
-  digits[asked[1]]->SimulateClick();
+  Tap(transition);
+  EXPECT_EQ(runs, 0);
+  Tap(digits[asked[1]]);
   EXPECT_FALSE(Usable(asked[1]));
   EXPECT_TRUE(digits[asked[1]]->_pickedObjects[0]->activeSelf());
-  digits[asked[0]]->SimulateClick();
-  digits[asked[2]]->SimulateClick();
+  Tap(digits[asked[0]]);
+  Tap(digits[asked[2]]);
   for (int d = 0; d < 10; ++d) {
     EXPECT_TRUE(Usable(d)) << d;
     EXPECT_TRUE(digits[d]->_unpickedObjects[0]->activeSelf()) << d;
   }
   EXPECT_NE(label->text, first) << "a new question is shown";
   asked = DigitsOf(label->text);
-  for (int d : asked) digits[d]->SimulateClick();
+  for (int d : asked) Tap(digits[d]);
   for (int d : asked) EXPECT_FALSE(Usable(d)) << "passed digits stay disabled";
   EXPECT_TRUE(transition->Collider()->enabled());
   EXPECT_EQ(runs, 0);
-  transition->SimulateClick();
+  Tap(transition);
   EXPECT_EQ(runs, 1);
 }
 

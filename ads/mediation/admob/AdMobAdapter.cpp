@@ -9,18 +9,6 @@
 #include "sdk/admob/MobileAds.h"
 
 namespace ads::mediation::admob {
-namespace {
-
-template <class Zone>
-AdaptersData::ZoneMaker ZoneMaker() {
-  return [](di::Container& c, AbstractMediationNetworkAdapter& adapter, const plexa::MediationZoneData& record) {
-    auto zone = std::make_shared<Zone>(static_cast<AdMobAdapter&>(adapter), record);
-    zone->Inject(c);
-    return std::shared_ptr<IAdsZone>(zone);
-  };
-}
-
-}  // namespace
 
 AdMobAdapter::AdMobAdapter()
     : _bannersSize{{sdk::admob::AdSize::Banner, {320, 50}}, {sdk::admob::AdSize::Leaderboard, {728, 90}}} {}
@@ -56,11 +44,10 @@ std::pair<int, int> AdMobAdapter::GetBannerSize(sdk::admob::AdSize size) const {
 
 void AdMobAdapter::Register() {
   const std::string ns = "PLEXA.Mediation.Adapters.AdMob.";
-  AdaptersData::RegisterAdapter(ns + "AdMobAdapter",
-                                [](engine::GameObject& go) -> AbstractMediationNetworkAdapter* { return go.AddComponent<AdMobAdapter>(); });
-  AdaptersData::RegisterZone(ns + "AdMobBannerZone", ZoneMaker<AdMobBannerZone>());
-  AdaptersData::RegisterZone(ns + "AdMobInterstitialZone", ZoneMaker<AdMobInterstitialZone>());
-  AdaptersData::RegisterZone(ns + "AdMobRewardZone", ZoneMaker<AdMobRewardZone>());
+  AdaptersData::RegisterAdapter<AdMobAdapter>(ns + "AdMobAdapter");
+  AdaptersData::RegisterZone<AdMobBannerZone, AdMobAdapter>(ns + "AdMobBannerZone");
+  AdaptersData::RegisterZone<AdMobInterstitialZone, AdMobAdapter>(ns + "AdMobInterstitialZone");
+  AdaptersData::RegisterZone<AdMobRewardZone, AdMobAdapter>(ns + "AdMobRewardZone");
 }
 
 }  // namespace ads::mediation::admob

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <string>
 
-#include "sdk/FullScreenAdScreen.h"
 #include "sdk/admob/BannerView.h"
 #include "sdk/admob/InterstitialAd.h"
 #include "sdk/admob/MobileAds.h"
@@ -14,21 +13,10 @@ namespace {
 
 std::atomic<bool> g_initialized{false};
 
-// Answers one load: `fill` or `fail(error)` on the network's thread after the drawn latency,
-// or nothing at all.
+// Answers one load by the kit's draw; the failure carries the network's error text.
 template <class Fill, class Fail>
 void AnswerLoad(const std::string& unit, Fill fill, Fail fail) {
-  AdNetworkKit& kit = MobileAds::Kit();
-  const auto draw = kit.DrawLoad(unit);
-  switch (draw.answer) {
-    case UnitAnswer::Fill: kit.Deliver(std::move(fill), draw.latency); break;
-    case UnitAnswer::NoFill: {
-      AdError error{kit.Settings().error};
-      kit.Deliver([fail = std::move(fail), error] { fail(error); }, draw.latency);
-      break;
-    }
-    case UnitAnswer::NoAnswer: break;
-  }
+  MobileAds::Kit().AnswerLoad(unit, std::move(fill), [fail = std::move(fail)](const std::string& text) { fail(AdError{text}); });
 }
 
 // A full-screen ad's load: marks it loaded and tells its listeners, unless it was destroyed.
@@ -184,13 +172,8 @@ void InterstitialAd::Show() {
   }
   auto self = shared_from_this();
   AdNetworkKit& kit = MobileAds::Kit();
-  const auto settings = kit.Settings();
-  FullScreenAdScreen::Open("AdMob " + adUnitId_, settings.adSeconds, nullptr, [self, never = settings.showNeverCloses] {
-    // The ad's own close comes whatever became of the zone's object; a destroyed object has
-    // no handlers left to hear it.
-    if (never) return;
-    MobileAds::Kit().Deliver([self] { self->OnAdClosed.Raise(); });
-  });
+  // A destroyed object has no handlers left to hear its close.
+  kit.PlayFullScreen(adUnitId_, nullptr, [self] { self->OnAdClosed.Raise(); });
   kit.Deliver([self] { self->OnAdOpening.Raise(); });
 }
 
@@ -233,17 +216,9 @@ void RewardedAd::Show() {
     }
     shown_ = true;
   }
-  const auto settings = kit.Settings();
-  FullScreenAdScreen::Open(
-      "AdMob " + adUnitId_, settings.adSeconds,
-      [self, noReward = settings.rewardNeverComes] {
-        if (noReward) return;
-        MobileAds::Kit().Deliver([self] { self->OnUserEarnedReward.Raise(Reward{RewardType, 1}); });
-      },
-      [self, never = settings.showNeverCloses] {
-        if (never) return;
-        MobileAds::Kit().Deliver([self] { self->OnAdClosed.Raise(); });
-      });
+  kit.PlayFullScreen(
+      adUnitId_, [self] { self->OnUserEarnedReward.Raise(Reward{RewardType, 1}); },
+      [self] { self->OnAdClosed.Raise(); });
   kit.Deliver([self] { self->OnAdOpening.Raise(); });
 }
 

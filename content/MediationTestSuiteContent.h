@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// The mediation test screen's template ("MediationTestSuiteController").
+void RegisterMediationTestSuiteContent();
+
+}  // namespace content
