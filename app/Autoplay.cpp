@@ -11,6 +11,7 @@
 #include "app/autoplay/FirstRunStrategy.h"
 #include "app/autoplay/GateStrategy.h"
 #include "app/autoplay/MenuStrategy.h"
+#include "app/autoplay/ParentVisitStrategy.h"
 #include "app/autoplay/PopupButtonStrategy.h"
 #include "app/autoplay/RunnerStrategy.h"
 #include "app/autoplay/TabletStrategy.h"
@@ -32,6 +33,13 @@ Autoplay::Autoplay(double pauseSeconds, bool gatePass, const std::vector<Autopla
   // The end of the cycle: once its continue button has grown in.
   _strategies.push_back(std::make_unique<autoplay::PopupButtonStrategy>("PopupGameEnd", "ContinueButton", 0.99f));
   _strategies.push_back(std::make_unique<autoplay::PopupButtonStrategy>("PopupUnlockContent", "CloseButton", 0.5f));
+  // Asked for reminders: yes. Asked to rate: the happiest smile (a mail would put the date
+  // in the trace).
+  _strategies.push_back(std::make_unique<autoplay::PopupButtonStrategy>("PopupPush", "ConfirmButton", 0.5f));
+  _strategies.push_back(std::make_unique<autoplay::PopupButtonStrategy>("PopupRate", "SmileButton5", 0.5f));
+  // A parent's visit plays the first menu before the child does.
+  for (AutoplayVisit visit : visits)
+    if (visit == AutoplayVisit::Parent) _strategies.push_back(std::make_unique<autoplay::ParentVisitStrategy>());
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupZindlesTablet", "ZindleButton"));
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupPeopleTablet", "ClientButton"));
   _strategies.push_back(std::make_unique<autoplay::RunnerStrategy>());

@@ -82,6 +82,10 @@ std::optional<std::string> CannotRun() {
   return std::nullopt;
 }
 
+// Where the device clock of a run on simulated time starts: 5 January 2026, 09:00 UTC.
+const engine::Time::Clock::time_point kSimulatedDeviceStart =
+    std::chrono::sys_days{std::chrono::year{2026} / 1 / 5} + std::chrono::hours{9};
+
 // The device takes the app away and gives it back: no frame runs meanwhile, only the device
 // clock moves on.
 void StayInBackground(engine::World& world, double seconds) {
@@ -99,6 +103,9 @@ int RunGame(const Options& o) {
   engine::Log::SetTracing(o.trace);
   engine::Log::SetProblemsToStderr(true);
   auto world = std::make_unique<engine::World>(engine::WorldOptions{o.seed, 1.0 / 60.0});
+  // A run on simulated time keeps a simulated device clock too, so no date of the host's
+  // (a mail's date, a cool-down, a photo's name) makes one run differ from the next.
+  if (!o.realtime) engine::Time::SetUtcNow(kSimulatedDeviceStart);
   ApplyDevice(o);
   engine::Log::SetProblemsToStderr(false);  // the check's own line says it all
   const auto why = CannotRun();

@@ -49,6 +49,7 @@ struct VisitName {
 };
 constexpr VisitName kAutoplayVisits[] = {
     {"tester", AutoplayVisit::Tester},
+    {"parent", AutoplayVisit::Parent},
 };
 
 std::string VisitNames(std::string_view separator, std::string_view last) {

@@ -11,6 +11,8 @@ namespace app {
 enum class AutoplayVisit {
   /// The tester's tools at the first main menu: the debug panel's modules, the test screen.
   Tester,
+  /// A parent's look round the first main menu: the settings' links and the credits.
+  Parent,
 };
 
 /// The visit of that name, or nothing for a name the player does not know.

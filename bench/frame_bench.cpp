@@ -133,6 +133,24 @@ void BusyFrameWithoutBroadphase(benchmark::State& state) {
 }
 BENCHMARK(BusyFrameWithoutBroadphase)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Only the routine and tween steps: many waiting routines and looping tweens on idle objects.
+void RoutinesAndTweens(benchmark::State& state) {
+  engine::World world;
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) engine::GameObject::Create("waiter")->AddComponent<Waiter>();
+  for (int i = 0; i < n; ++i) {
+    auto* go = engine::GameObject::Create("tweened");
+    tween::LocalMove(go->transform(), {5, 5, 0}, 1.0f).SetLoops(-1, tween::LoopType::Yoyo);
+  }
+  for (int i = 0; i < 20; ++i) world.Step();
+  const uint64_t allocationsBefore = g_allocations.load();
+  for (auto _ : state) world.Step();
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_allocations.load() - allocationsBefore) /
+                                                      static_cast<double>(state.iterations()));
+  state.SetLabel("one frame: " + std::to_string(n) + " routines, " + std::to_string(n) + " tweens");
+}
+BENCHMARK(RoutinesAndTweens)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 }  // namespace
 
 BENCHMARK_MAIN();

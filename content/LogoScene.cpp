@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentObjects.h"
 #include "core/AndroidBackButton.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -23,6 +24,8 @@
 #include "services/ButtonAccept.h"
 #include "services/ButtonConsentResult.h"
 #include "services/LogoController.h"
+#include "services/PrivacyPolicyUrlButton.h"
+#include "services/TermsOfUseUrlButton.h"
 #include "services/WindowAskForConsent.h"
 #include "services/WindowLogoAnimation.h"
 #include "services/WindowsTermsOfUse.h"
@@ -44,14 +47,7 @@ GameObject* Child(const std::string& name, Transform* parent, Vector3 pos = {}) 
 }
 
 GameObject* Text(const std::string& name, Transform* parent, Vector3 pos, const std::string& key, float size = 0.5f) {
-  auto* go = Child(name, parent, pos);
-  auto* label = go->AddComponent<kit::Label>();
-  label->alignment = kit::TextAlignment::Center;
-  label->fontSize = size;
-  auto* localized = go->AddComponent<ui::LocalizationLabel>();
-  localized->_labels = {label};
-  localized->_key = key;
-  return go;
+  return MakeLocalizedText(name, parent, pos, key, size);
 }
 
 // A touch area with a face and a caption: what a child sees and taps.
@@ -179,6 +175,13 @@ services::WindowsTermsOfUse* BuildTermsWindow(Transform* parent) {
   auto* root = Child("TermsWindowRoot", &go->transform());
   Text("TermsTitle", &root->transform(), {0, 3, 0}, "FirstRun.Terms.Title", 0.6f);
   Text("TermsBody", &root->transform(), {0, 1, 0}, "FirstRun.Terms.Body", 0.4f);
+  // The two documents the body names, each a link behind the gate and the internet check.
+  auto* privacy = Button<services::PrivacyPolicyUrlButton>("TermsPrivacyPolicyButton", &root->transform(), {-2.5f, -0.8f, 0},
+                                                           {4, 0.8f, 1}, "Popup.Settings.PrivacyPolicy");
+  auto* terms = Button<services::TermsOfUseUrlButton>("TermsOfUseButton", &root->transform(), {2.5f, -0.8f, 0},
+                                                      {4, 0.8f, 1}, "Popup.Settings.TermsOfUse");
+  privacy->_tmp = privacy->transform().children().front()->gameObject().GetComponent<kit::Label>();
+  terms->_tmp = terms->transform().children().front()->gameObject().GetComponent<kit::Label>();
   auto* accept = Button<services::ButtonAccept>("TermsAcceptButton", &root->transform(), {0, -2.5f, 0},
                                                 {2.2f, 0.9f, 1}, "FirstRun.Accept");
   accept->_logoWindow = window;

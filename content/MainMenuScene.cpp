@@ -3,6 +3,7 @@
 #include "content/ContentObjects.h"
 #include "content/CrosspromoContent.h"
 #include "content/EmptyScenes.h"
+#include "content/PreviewContent.h"
 #include "delivery/MainMenuController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -35,6 +36,8 @@ void BuildMainMenuScene(engine::SceneBuilder& builder) {
   auto* controller = MakeObject("MainMenuController", nullptr)->AddComponent<delivery::MainMenuController>();
   controller->_smallIconButton = MakeSmallIconButton(iconSlot)->GetComponent<plexa::SmallIconButton>();
   controller->_bgMusicId = {"bg_music_2"};
+  // The preview pictures, between the background and the buttons.
+  PlacePreviews(&MakeObject("Previews", nullptr, {0, 0, 4})->transform());
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/PopupContent.h"
 
 #include "ads/mediation/MediationTestSuiteShowButton.h"
+#include "content/ContentObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "kit/CameraAnchor.h"
@@ -134,6 +135,17 @@ engine::GameObject* BuildFullscreenPopup(engine::Transform* parent) {
 }
 
 }  // namespace
+
+engine::GameObject* MakePopupObject(const std::string& name, engine::Transform* parent, engine::Vector3 position) {
+  return Child(name.c_str(), parent, position);
+}
+
+engine::GameObject* MakePopupText(const std::string& name, engine::Transform* parent, engine::Vector3 position,
+                                  const std::string& key, float size) {
+  engine::GameObject* go = MakeLocalizedText(name, parent, position, key, size);
+  go->layer = kLayer;
+  return go;
+}
 
 engine::GameObject* MakePopupCloseButton(engine::Transform* parent) {
   auto* button = Child("CloseButton", parent);

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;
@@ -18,6 +21,12 @@ inline constexpr const char* kGenericPopupTitleKey = "Common.AppName";
 
 /// Registers the three templates above.
 void RegisterPopupContent();
+
+/// A new object on the popups layer at a local position under `parent`.
+engine::GameObject* MakePopupObject(const std::string& name, engine::Transform* parent, engine::Vector3 position = {});
+/// A localised caption on the popups layer.
+engine::GameObject* MakePopupText(const std::string& name, engine::Transform* parent, engine::Vector3 position,
+                                  const std::string& key, float size = 0.5f);
 
 /// A close button on the popups layer: a 1.5-unit touch area that closes the top popup.
 engine::GameObject* MakePopupCloseButton(engine::Transform* parent);

@@ -12,7 +12,10 @@
 #include "content/MainMenuScene.h"
 #include "content/MediationTestSuiteContent.h"
 #include "content/PopupContent.h"
+#include "content/PreviewContent.h"
+#include "content/RatePopups.h"
 #include "content/RunnerScene.h"
+#include "content/SettingsPopup.h"
 #include "content/SoundContent.h"
 #include "content/TemplateScene.h"
 #include "content/UnlockContentPopup.h"
@@ -35,6 +38,9 @@ void RegisterContent(engine::World& world) {
   RegisterDeliveryPopups();
   RegisterRunnerContent();
   RegisterCycleEndContent();
+  RegisterRatePopups();
+  RegisterSettingsPopup();
+  RegisterPreviewContent();
 
   // Build order follows the level ids: Logo 0, MainMenu 1, Factory 2, Runner 3, City 10.
   world.RegisterScene("Logo", BuildLogoScene);

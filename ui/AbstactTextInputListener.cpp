@@ -7,7 +7,8 @@ namespace ui {
 
 void AbstactTextInputListener::Inject(di::Container& c) {
   AbstractButton::Inject(c);
-  _textInput = &c.Resolve<ITextInput>();
+  // Without a keyboard the field only shows its text.
+  _textInput = c.TryResolve<ITextInput>();
 }
 
 void AbstactTextInputListener::OnEnable() {

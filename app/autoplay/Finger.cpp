@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "physics/Input.h"
 #include "physics/InputDriver.h"
 
 namespace app::autoplay {
@@ -22,6 +23,12 @@ bool Finger::Settle(double now) {
       _drag.reset();
       _nextActionAt = now + _pauseSeconds;
     }
+    return true;
+  }
+  if (_backDown) {
+    engine::Input::system().PushKey(engine::KeyCode::Escape, false);
+    _backDown = false;
+    _nextActionAt = now + _pauseSeconds;
     return true;
   }
   if (!_tapAt) return false;
@@ -44,6 +51,11 @@ void Finger::Drag(const engine::GameObject& object, engine::Vector2 from, const 
   _taps.push_back(object.name);
   engine::SendTouch(from, engine::TouchPhase::Began, kFinger);
   _drag = DragUnderWay{from, to, 0};
+}
+
+void Finger::Back() {
+  engine::Input::system().PushKey(engine::KeyCode::Escape, true);
+  _backDown = true;
 }
 
 void Finger::Hold(engine::Vector2 point, double now) {

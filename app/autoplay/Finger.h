@@ -23,7 +23,7 @@ class Finger {
   /// Lifts a tap's finger or moves a drag on, when one is under way; true while that keeps the finger busy.
   bool Settle(double now);
   /// Ready for a new touch: no tap pending, the pause after the last one over.
-  bool Free(double now) const { return !_tapAt && !_drag && now >= _nextActionAt; }
+  bool Free(double now) const { return !_tapAt && !_drag && !_backDown && now >= _nextActionAt; }
 
   /// Presses at the point; the next frame lifts it.
   void Tap(const engine::GameObject& object, engine::Vector2 point);
@@ -34,6 +34,8 @@ class Finger {
   /// Lifts a held finger; writes how long it was held.
   void Lift(double now);
   bool Holding() const { return _heldAt.has_value(); }
+  /// Presses the device's back key; the next frame lets it go, then the finger pauses.
+  void Back();
 
   const std::vector<std::string>& taps() const { return _taps; }
 
@@ -46,6 +48,7 @@ class Finger {
     int frame = 0;
   };
   std::optional<DragUnderWay> _drag;
+  bool _backDown = false;
   std::optional<engine::Vector2> _heldAt;
   double _heldSince = 0;
   std::vector<std::string> _taps;

@@ -18,6 +18,9 @@ void PopupButtonStrategy::Play(engine::World& world, Finger& finger) {
     if (!button->transform().IsChildOf(&popup->transform()) || button->transform().lossyScale().x < _minScale) continue;
     auto point = Screen::Reachable(*button);
     if (!point) continue;
+    const bool resting = _lastPoint && _lastPoint->x == point->x && _lastPoint->y == point->y;
+    _lastPoint = point;
+    if (!resting) return;
     finger.Tap(*button, *point);
     _tappedPopup = popup->GetInstanceID();
     return;

@@ -1,13 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/autoplay/AutoplayStrategy.h"
+#include "engine/Math.h"
 
 namespace app::autoplay {
 
-/// A popup with one button to go on: once the button has grown to `minScale`, tap it once
-/// per popup.
+/// A popup with one button to go on: once the button has grown to `minScale` and stands
+/// still (a window slides in), tap it once per popup.
 class PopupButtonStrategy : public AutoplayStrategy {
  public:
   PopupButtonStrategy(std::string popupName, std::string buttonName, float minScale)
@@ -21,6 +23,8 @@ class PopupButtonStrategy : public AutoplayStrategy {
   std::string _buttonName;
   float _minScale;
   uint64_t _tappedPopup = 0;
+  // Where the button was last seen, to tell a resting button from a sliding one.
+  std::optional<engine::Vector2> _lastPoint;
 };
 
 }  // namespace app::autoplay

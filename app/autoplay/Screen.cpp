@@ -22,15 +22,15 @@ bool Named(const engine::GameObject& go, const std::string& name) {
 
 std::vector<engine::GameObject*> Screen::Find(engine::World& world, const std::string& name) {
   std::vector<engine::GameObject*> out;
-  for (engine::GameObject* go : world.AllObjects())
-    if (go->alive() && Named(*go, name) && go->activeInHierarchy()) out.push_back(go);
+  world.FindObject([&](engine::GameObject& go) {
+    if (Named(go, name) && go.activeInHierarchy()) out.push_back(&go);
+    return false;
+  });
   return out;
 }
 
 engine::GameObject* Screen::FindFirst(engine::World& world, const std::string& name) {
-  for (engine::GameObject* go : world.AllObjects())
-    if (go->alive() && Named(*go, name) && go->activeInHierarchy()) return go;
-  return nullptr;
+  return world.FindObject([&](const engine::GameObject& go) { return Named(go, name) && go.activeInHierarchy(); });
 }
 
 std::optional<engine::Vector2> Screen::PointOf(const engine::GameObject& object) {

@@ -13,15 +13,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 GameObject* GameObject::Find(const std::string& name) {
-  for (auto* go : World::Current().AllObjects())
-    if (go->name == name && go->activeInHierarchy()) return go;
-  return nullptr;
+  return World::Current().FindObject(
+      [&](const GameObject& go) { return go.name == name && go.activeInHierarchy(); });
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-  for (auto* go : World::Current().AllObjects())
-    if (go->tag == tag && go->activeInHierarchy()) return go;
-  return nullptr;
+  return World::Current().FindObject([&](const GameObject& go) { return go.tag == tag && go.activeInHierarchy(); });
 }
 
 bool GameObject::activeInHierarchy() const {

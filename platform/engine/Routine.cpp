@@ -2,8 +2,9 @@
 
 #include <exception>
 
+#include "engine/BlockPool.h"
 #include "engine/Log.h"
-#include "engine/RoutineState.h"
+#include "engine/RoutineTable.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ void Routine::promise_type::unhandled_exception() {
     Log::Error("routine ended by an unknown error");
   }
 }
+
+void* Routine::promise_type::operator new(std::size_t size) { return BlockPool::Allocate(size); }
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept { BlockPool::Free(p, size); }
 
 Routine& Routine::operator=(Routine&& o) noexcept {
   if (this != &o) {
@@ -111,8 +115,8 @@ detail::WaitAwaiter WaitWhile(std::function<bool()> predicate) {
 detail::WaitAwaiter EndOfFrame() { return {RoutineWait{RoutineWait::Kind::EndOfFrame, 0, 0, {}}}; }
 
 bool RoutineHandle::running() const {
-  auto s = state_.lock();
-  return s && !s->finished && !s->stopped;
+  auto t = table_.lock();
+  return t && t->Live(slot_, generation_);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,9 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames come from the block pool, so the routines of a scene lie together.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -80,20 +84,25 @@ detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
 /// Waits until the end-of-frame step of this frame (of the next one when already past it).
 detail::WaitAwaiter EndOfFrame();
 
-struct RoutineState;
+class RoutineTable;
 
 /// A handle to a started routine; empty once it has ended or been stopped.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
+  RoutineHandle(std::weak_ptr<const RoutineTable> table, uint32_t slot, uint32_t generation)
+      : table_(std::move(table)), slot_(slot), generation_(generation) {}
   /// True while the routine is still running.
   bool running() const;
   explicit operator bool() const { return running(); }
-  const std::weak_ptr<RoutineState>& state() const { return state_; }
+  const std::weak_ptr<const RoutineTable>& table() const { return table_; }
+  uint32_t slot() const { return slot_; }
+  uint32_t generation() const { return generation_; }
 
  private:
-  std::weak_ptr<RoutineState> state_;
+  std::weak_ptr<const RoutineTable> table_;
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 0;
 };
 
 }  // namespace engine

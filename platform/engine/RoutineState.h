@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ struct RoutineState {
   Behaviour* owner = nullptr;
   std::shared_ptr<Lifeline> ownerLife;
   std::string name;
+  uint32_t slot = 0;     // the slot its handles name
   bool stopped = false;
   bool running = false;  // inside a resume: its frame can't be destroyed yet
   bool finished = false;

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
-#include "engine/RoutineState.h"
+#include "engine/RoutineTable.h"
 
 namespace engine {
 namespace {
@@ -40,7 +40,7 @@ bool World::AddRunReset(std::function<void()> reset) {
   return true;
 }
 
-World::World(WorldOptions options) : options_(options) {
+World::World(WorldOptions options) : options_(options), routines_(std::make_shared<RoutineTable>()) {
   for (const auto& reset : RunResets()) reset();
   previous_ = g_current;
   g_current = this;
@@ -623,7 +623,7 @@ void World::Reap() {
     std::erase_if(*list, dead);
   std::erase_if(creationOrder_, [](GameObject* g) { return !g->alive(); });
   std::erase_if(batch_, [](GameObject* g) { return !g->alive(); });
-  std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
+  routines_->Compact();
   componentGraveyard_.clear();
   graveyard_.clear();
 }
@@ -636,73 +636,54 @@ RoutineHandle World::StartRoutine(Behaviour& owner, std::string name, Routine ro
     Log::Error("routine couldn't be started because \"" + owner.name() + "\" is inactive");
     return {};
   }
-  auto st = std::make_shared<RoutineState>();
-  st->routine = std::move(routine);
-  st->owner = &owner;
-  st->ownerLife = owner.lifeline();
-  st->name = std::move(name);
-  routines_.push_back(st);
-  st->running = true;
-  bool done = Routine::Begin(st->routine.handle());
-  st->running = false;
-  if (done || st->stopped) {
-    st->finished = true;
-    st->routine = Routine();
-  }
-  return RoutineHandle(st);
+  RoutineTable& table = *routines_;
+  // Indices, not references: routines started inside the resume append to the records.
+  const size_t i = table.Add(std::move(routine), owner, std::move(name));
+  RoutineHandle handle = table.HandleOf(i);
+  table.records[i].running = true;
+  bool done = Routine::Begin(table.records[i].routine.handle());
+  table.records[i].running = false;
+  if (done || table.records[i].stopped) table.Finish(i);
+  return handle;
 }
 
 void World::StopRoutine(const RoutineHandle& h) {
-  auto st = h.state().lock();
-  if (!st || st->finished) return;
-  st->stopped = true;
-  if (!st->running) {
-    st->finished = true;
-    st->routine = Routine();
-  }
+  const std::ptrdiff_t i = routines_->Find(h);
+  if (i >= 0) routines_->Stop(static_cast<size_t>(i));
 }
 
 void World::StopRoutines(Behaviour& owner, const std::string* name) {
-  for (size_t i = 0; i < routines_.size(); ++i) {
-    auto st = routines_[i];
-    if (st->finished || st->owner != &owner || st->ownerLife != owner.lifeline()) continue;
-    if (name && st->name != *name) continue;
-    st->stopped = true;
-    if (!st->running) {
-      st->finished = true;
-      st->routine = Routine();
-    }
+  RoutineTable& table = *routines_;
+  for (size_t i = 0; i < table.records.size(); ++i) {
+    const RoutineState& st = table.records[i];
+    if (st.finished || st.stopped || st.owner != &owner || st.ownerLife != owner.lifeline()) continue;
+    if (name && st.name != *name) continue;
+    table.Stop(i);
   }
 }
 
 void World::StepRoutines(bool endOfFrame) {
   // Routines started during the pass are appended and wait for the next one; nothing is
-  // erased until the pass ends, so the records stay put.
-  const size_t n = routines_.size();
+  // compacted until the pass ends, so indices stay put (references may not: the records grow).
+  RoutineTable& table = *routines_;
+  const size_t n = table.records.size();
   for (size_t i = 0; i < n; ++i) {
-    RoutineState* st = routines_[i].get();
-    if (st->finished || st->stopped) continue;
-    if (!st->ownerLife->alive) {
-      st->finished = true;
-      st->routine = Routine();
+    RoutineState& st = table.records[i];
+    if (st.finished || st.stopped) continue;
+    if (!st.ownerLife->alive) {
+      table.Finish(i);
       continue;
     }
-    st->running = true;
-    bool done = Routine::Step(st->routine.handle(), endOfFrame);
-    st->running = false;
-    if (done || st->stopped) {
-      st->finished = true;
-      st->routine = Routine();
-    }
+    st.running = true;
+    bool done = Routine::Step(st.routine.handle(), endOfFrame);
+    RoutineState& after = table.records[i];
+    after.running = false;
+    if (done || after.stopped) table.Finish(i);
   }
-  std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
+  table.Compact();
 }
 
-size_t World::runningRoutines() const {
-  size_t n = 0;
-  for (auto& s : routines_) n += s->finished ? 0 : 1;
-  return n;
-}
+size_t World::runningRoutines() const { return routines_->running(); }
 
 // ---------------------------------------------------------------- delayed calls
 
@@ -778,7 +759,7 @@ void World::TearDown() {
     if (go->alive() && !go->transform_.parent_) DestroyNow(*go);
   Reap();
   project_.reset();
-  routines_.clear();
+  routines_->Clear();
   invokes_.clear();
   for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) modules_.erase(*it);
   PlayerPrefs::Close();

@@ -139,6 +139,17 @@ class World {
   void MarkPersistent(GameObject* go);
   const std::vector<GameObject*>& persistentRoots() const { return persistentRoots_; }
   std::vector<GameObject*> AllObjects() const;
+  /// The first live object, in creation order, for which `pred` holds; without a copy of the
+  /// list, for lookups made every frame. `pred` only reads: objects made meanwhile are not seen.
+  template <class Pred>
+  GameObject* FindObject(Pred&& pred) const {
+    const size_t n = creationOrder_.size();
+    for (size_t i = 0; i < n; ++i) {
+      GameObject* go = creationOrder_[i];
+      if (go->alive() && pred(*go)) return go;
+    }
+    return nullptr;
+  }
   /// While a batch is open, new objects wait for its end before their hooks run.
   void BeginBatch();
   void EndBatch();
@@ -229,7 +240,7 @@ class World {
   std::unique_ptr<di::Container> project_;
   std::unique_ptr<di::Container> sceneContainer_;
 
-  std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::shared_ptr<RoutineTable> routines_;
   std::vector<std::unique_ptr<InvokeRecord>> invokes_;
 
   std::map<FramePhase, std::vector<std::function<void()>>> hooks_;

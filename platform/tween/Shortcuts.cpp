@@ -81,14 +81,14 @@ class ValueCore final : public Core {
 
 template <class T>
 Tween Make(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
-  return Register(std::make_shared<ValueCore<T>>(std::move(get), std::move(set), end, duration));
+  return Register(MakeCore<ValueCore<T>>(std::move(get), std::move(set), end, duration));
 }
 
 // A tween of the transform: it writes to the object, so the object guards it and is its target.
 template <class T>
 Tween MakeOn(Transform& t, std::function<T()> get, std::function<void(T)> set, T end, float duration,
              std::function<void(T&, T&, bool)> prepare = nullptr) {
-  auto core = std::make_shared<ValueCore<T>>(std::move(get), std::move(set), end, duration);
+  auto core = MakeCore<ValueCore<T>>(std::move(get), std::move(set), end, duration);
   core->prepare = std::move(prepare);
   core->SetGuard(&t.gameObject());
   core->SetTarget(&t.gameObject());
@@ -159,7 +159,7 @@ float ShortTurn(float a, float b) {
 }
 
 Tween MakePath(Transform& t, std::vector<Vector3> points, float duration, int resolution, bool world) {
-  auto core = std::make_shared<PathCore>(t, std::move(points), duration, resolution, world);
+  auto core = MakeCore<PathCore>(t, std::move(points), duration, resolution, world);
   core->SetGuard(&t.gameObject());
   core->SetTarget(&t.gameObject());
   return Register(std::move(core));
@@ -262,7 +262,7 @@ Tween LocalPath(Transform& t, std::vector<Vector3> points, float duration, int r
 }
 
 Tween DelayedCall(float seconds, std::function<void()> fn) {
-  auto core = std::make_shared<detail::IntervalCore>(seconds > 0 ? seconds : 0);
+  auto core = detail::MakeCore<detail::IntervalCore>(seconds > 0 ? seconds : 0);
   core->onComplete = std::move(fn);
   return detail::Register(std::move(core));
 }

@@ -86,7 +86,8 @@ void Core::Advance(double dt) {
 }
 
 void Core::MoveTo(double to, bool callbacks) {
-  auto keep = shared_from_this();  // a callback may drop the last handle
+  // Whoever calls keeps the core alive through the callbacks: the world's list during the
+  // step, a sequence for its members, Complete for a handle's call.
   const uint32_t gen = generation_;
   if (!begun) {
     begun = true;
@@ -151,6 +152,7 @@ void Core::Complete() {
     EndSilently();
     return;
   }
+  auto keep = shared_from_this();  // a callback may drop the last handle
   ++generation_;  // a running update of this tween stops where it is
   delayElapsed = delay;
   if (EffectiveLoops() < 0) loops = loop + 1;
@@ -386,7 +388,7 @@ int HandleBase::CompletedLoops() const {
 }
 
 Sequence Sequence::Create() {
-  auto core = std::make_shared<detail::SequenceCore>();
+  auto core = detail::MakeCore<detail::SequenceCore>();
   engine::World::Current().Module<Tweens>().Add(core);
   return Sequence(std::move(core));
 }
@@ -438,11 +440,16 @@ void Tweens::Step(double scaledDt, double unscaledDt) {
   // The list keeps every tween alive through the step (it only grows until the end), so
   // no handle is copied per tween.
   const size_t n = list_.size();
+  bool ended = false;  // only then is the list compacted
   for (size_t i = 0; i < n; ++i) {
     detail::Core* c = list_[i].get();
-    if (!c->alive() || c->nested) continue;
+    if (!c->alive() || c->nested) {
+      ended = true;
+      continue;
+    }
     if (c->TargetGone()) {
       c->EndSilently();
+      ended = true;
       continue;
     }
     try {
@@ -451,7 +458,9 @@ void Tweens::Step(double scaledDt, double unscaledDt) {
       // A failing callback must not stop the other tweens of the frame.
       engine::Log::Error(std::string("tween callback failed: ") + e.what());
     }
+    ended = ended || !c->alive() || c->nested;
   }
+  if (!ended) return;
   std::erase_if(list_, [](const std::shared_ptr<detail::Core>& c) {
     if (c->alive() && !c->nested) return false;
     // Ended: let go of what the callbacks hold. Members belong to their sequence now.

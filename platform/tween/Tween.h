@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/BlockPool.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "tween/Ease.h"
@@ -116,6 +118,12 @@ class Core : public std::enable_shared_from_this<Core> {
   bool alive_ = true;
   uint32_t generation_ = 0;
 };
+
+/// A new core in the block pool, so a scene's tweens lie together and are stepped in one sweep.
+template <class T, class... Args>
+std::shared_ptr<T> MakeCore(Args&&... args) {
+  return std::allocate_shared<T>(engine::BlockPool::Allocator<T>{}, std::forward<Args>(args)...);
+}
 
 /// Hands a new core to the current world's tweens and returns its handle.
 Tween Register(std::shared_ptr<Core> core);

@@ -10,7 +10,7 @@ TEST(OptionsTest, ReadsEveryOption) {
                               "--debug-build", "--platform", "ios", "--language", "ar", "--realtime", "--trace", "--autoplay",
                               "--plexa-url", "https://{server}.example.org", "--scene", "Factory", "--build-type", "premium",
                               "--parental-gate", "math", "--autoplay-gate", "pass", "--autoplay-visit", "tester",
-                              "--autoplay-visit", "tester"},
+                              "--autoplay-visit", "parent", "--autoplay-visit", "tester"},
                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(*o->seconds, 2.5);
@@ -26,10 +26,12 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o->buildType, "premium");
   EXPECT_EQ(o->parentalGate, "math");
   EXPECT_EQ(o->autoplayGate, "pass");
-  EXPECT_EQ(o->autoplayVisits, std::vector<app::AutoplayVisit>{app::AutoplayVisit::Tester}) << "each visit once";
+  EXPECT_EQ(o->autoplayVisits, (std::vector<app::AutoplayVisit>{app::AutoplayVisit::Tester, app::AutoplayVisit::Parent}))
+      << "each visit once";
   auto defaults = app::ParseOptions({}, error);
   EXPECT_EQ(defaults->parentalGate, "none");
   EXPECT_EQ(defaults->autoplayGate, "fail");
+  EXPECT_TRUE(defaults->autoplayVisits.empty());
 }
 
 TEST(OptionsTest, BadInputIsRefusedWithAReason) {
@@ -45,9 +47,9 @@ TEST(OptionsTest, BadInputIsRefusedWithAReason) {
       {"--plexa-url", "http://"},
       {"--scene", "Nowhere"}, {"--scene", "factory"}, {"--scene"}, {"--build-type", "gold"}, {"--build-type"},
       {"--parental-gate", "Math"}, {"--parental-gate"}, {"--autoplay-gate", "maybe"}, {"--autoplay-gate"},
-      {"--autoplay", "--autoplay-visit", "Tester"}, {"--autoplay", "--autoplay-visit"},
+      {"--autoplay", "--autoplay-visit", "Tester"}, {"--autoplay", "--autoplay-visit", "Parent"}, {"--autoplay", "--autoplay-visit"},
       // A visit is a place the built-in player goes: without it there is no one to go.
-      {"--autoplay-visit", "tester"},
+      {"--autoplay-visit", "tester"}, {"--autoplay-visit", "parent"},
   };
   for (const auto& args : bad) {
     std::string error;

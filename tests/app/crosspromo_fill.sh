@@ -45,8 +45,8 @@ closed=$(echo "$a" | grep -n " ad closed Interstitial Crosspromo" | head -1)
 closed_line=${closed%%:*}; closed_time=$(echo "${closed#*:}" | cut -d' ' -f1)
 up=$(echo "$a" | sed -n "${show_line},${closed_line}p")
 echo "$up" | grep -q " autoplay tap CloseButton" || fail "the autoplayer did not close it"
-if echo "$a" | grep -qE " autoplay tap (Picture|GiftButton|DownloadButton)"; then fail "the autoplayer tapped an ad"; fi
-if echo "$a" | grep -q " url "; then fail "a store page opened"; fi
+if echo "$up" | grep -qE " autoplay tap (Picture|GiftButton|DownloadButton)"; then fail "the autoplayer tapped the ad"; fi
+if echo "$up" | grep -q " url "; then fail "a store page opened from the ad"; fi
 
 # Meanwhile: no banner, and no sound.
 if echo "$up" | grep -q " ad show Banner"; then fail "a banner showed under the interstitial"; fi

@@ -48,6 +48,15 @@ class Runner : public engine::Behaviour {
     co_await engine::NextFrame();
     log.push_back("never");
   }
+  // Starts many routines inside its own resume, then goes on.
+  engine::Routine Spawns(int n) {
+    co_await engine::NextFrame();
+    for (spawned = 0; spawned < n; ++spawned) StartRoutine(Forever("s"));
+    log.push_back("spawned");
+    co_await engine::NextFrame();
+    log.push_back("spawner again");
+  }
+  int spawned = 0;
   engine::Routine Throws() {
     co_await engine::NextFrame();
     throw std::runtime_error("boom");
@@ -144,6 +153,37 @@ TEST_F(RoutineTest, EdgeCases) {
   auto none = r->StartRoutine(r->Forever("z"));
   EXPECT_FALSE(none.running());
   EXPECT_TRUE(engine::Log::Contains("log", "inactive"));
+}
+
+TEST_F(RoutineTest, HandlesNameTheirOwnRoutineThroughStopsAndReuse) {
+  auto a = r->StartRoutine(r->Forever("a"));
+  auto b = r->StartRoutine(r->Forever("b"));
+  r->StopRoutine(a);
+  Step();  // a's record goes; its place is free for the next routine
+  auto c = r->StartRoutine(r->Forever("c"));
+  EXPECT_FALSE(a.running()) << "a stopped routine's handle stays ended when its place is reused";
+  EXPECT_TRUE(b.running());
+  EXPECT_TRUE(c.running());
+  r->StopRoutine(a);  // stopping an ended handle leaves the new routine alone
+  r->log.clear();
+  Step();
+  EXPECT_EQ(r->log, (std::vector<std::string>{"b", "c"}));
+
+  // Routines started inside a resume run from the next pass, after the earlier ones.
+  r->StopAllRoutines();
+  r->log.clear();
+  auto spawner = r->StartRoutine(r->Spawns(200));
+  Step();
+  EXPECT_EQ(r->log, (std::vector<std::string>{"spawned"}));
+  r->log.clear();
+  Step();
+  ASSERT_EQ(r->log.size(), 201u);
+  EXPECT_EQ(r->log.front(), "spawner again");
+  EXPECT_FALSE(spawner.running());
+  EXPECT_EQ(world->runningRoutines(), 200u);
+
+  world.reset();
+  EXPECT_FALSE(b.running()) << "a handle outliving its world reads as ended";
 }
 
 TEST_F(RoutineTest, DelayedCallsByName) {
