@@ -59,15 +59,16 @@ Autoplay::Autoplay(double pauseSeconds, bool gatePass, const std::vector<Autopla
 void Autoplay::Update(engine::World& world) {
   const double now = world.time().unscaledTime;
   if (_finger.Settle(now)) return;
+  _screen.Look(world);
   autoplay::AutoplayStrategy* showing = nullptr;
   for (auto& s : _strategies)
-    if (s->Applies(world)) {
+    if (s->Applies(_screen)) {
       showing = s.get();
       break;
     }
-  if (_current && _current != showing) _current->Leave(world, _finger);
+  if (_current && _current != showing) _current->Leave(_screen, _finger);
   _current = showing;
-  if (showing && _finger.Free(now)) showing->Play(world, _finger);
+  if (showing && _finger.Free(now)) showing->Play(_screen, _finger);
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/autoplay/AutoplayStrategy.h"
 #include "app/autoplay/Finger.h"
+#include "app/autoplay/Screen.h"
 
 namespace engine {
 class World;
@@ -30,6 +31,8 @@ class Autoplay {
 
  private:
   autoplay::Finger _finger;
+  // What the strategies read this frame: taken once, shared by all.
+  autoplay::Screen _screen;
   std::vector<std::unique_ptr<autoplay::AutoplayStrategy>> _strategies;
   autoplay::AutoplayStrategy* _current = nullptr;
 };

@@ -12,25 +12,25 @@ constexpr const char* kViews[] = {"BigIconView", "RewardedView", "InterstitialVi
 constexpr const char* kIcons[] = {"SmallIconButton", "WinPopupIconButton"};
 }  // namespace
 
-engine::GameObject* CrosspromoStrategy::OpenView(engine::World& world) const {
+engine::GameObject* CrosspromoStrategy::OpenView(const Screen& screen) const {
   for (const char* name : kViews)
-    if (engine::GameObject* view = Screen::FindFirst(world, name)) return view;
+    if (engine::GameObject* view = screen.FindFirst(name)) return view;
   return nullptr;
 }
 
-engine::GameObject* CrosspromoStrategy::UntappedIcon(engine::World& world) const {
+engine::GameObject* CrosspromoStrategy::UntappedIcon(const Screen& screen) const {
   for (const char* name : kIcons)
-    for (engine::GameObject* icon : Screen::Find(world, name))
+    for (engine::GameObject* icon : screen.Find(name))
       // Once it has popped in.
       if (!_tappedIcons.contains(icon->GetInstanceID()) && icon->transform().localScale().x >= 0.99f && Screen::Reachable(*icon))
         return icon;
   return nullptr;
 }
 
-bool CrosspromoStrategy::Applies(engine::World& world) const { return OpenView(world) || UntappedIcon(world); }
+bool CrosspromoStrategy::Applies(const Screen& screen) const { return OpenView(screen) || UntappedIcon(screen); }
 
-void CrosspromoStrategy::Play(engine::World& world, Finger& finger) {
-  if (engine::GameObject* view = OpenView(world)) {
+void CrosspromoStrategy::Play(const Screen& screen, Finger& finger) {
+  if (engine::GameObject* view = OpenView(screen)) {
     for (engine::Transform* child : view->transform().children()) {
       engine::GameObject& close = child->gameObject();
       // A close button that has grown in.
@@ -40,7 +40,7 @@ void CrosspromoStrategy::Play(engine::World& world, Finger& finger) {
     }
     return;
   }
-  if (engine::GameObject* icon = UntappedIcon(world)) {
+  if (engine::GameObject* icon = UntappedIcon(screen)) {
     _tappedIcons.insert(icon->GetInstanceID());
     finger.Tap(*icon, *Screen::Reachable(*icon));
   }

@@ -13,12 +13,12 @@ namespace app::autoplay {
 /// pressed; a shown icon (small, or a win popup's) is tapped once per scene.
 class CrosspromoStrategy : public AutoplayStrategy {
  public:
-  bool Applies(engine::World& world) const override;
-  void Play(engine::World& world, Finger& finger) override;
+  bool Applies(const Screen& screen) const override;
+  void Play(const Screen& screen, Finger& finger) override;
 
  private:
-  engine::GameObject* OpenView(engine::World& world) const;
-  engine::GameObject* UntappedIcon(engine::World& world) const;
+  engine::GameObject* OpenView(const Screen& screen) const;
+  engine::GameObject* UntappedIcon(const Screen& screen) const;
 
   std::set<int> _tappedIcons;
 };

@@ -12,12 +12,12 @@ namespace {
 constexpr float kPoppedInScale = 1.29f;
 }  // namespace
 
-bool EndPopupStrategy::Applies(engine::World& world) const { return Screen::FindFirst(world, PopupName) != nullptr; }
+bool EndPopupStrategy::Applies(const Screen& screen) const { return screen.FindFirst(PopupName) != nullptr; }
 
-void EndPopupStrategy::Play(engine::World& world, Finger& finger) {
-  engine::GameObject* popup = Screen::FindFirst(world, PopupName);
+void EndPopupStrategy::Play(const Screen& screen, Finger& finger) {
+  engine::GameObject* popup = screen.FindFirst(PopupName);
   if (!popup || popup->GetInstanceID() == _tappedPopup) return;
-  for (engine::GameObject* leave : Screen::Find(world, LeaveButtonName)) {
+  for (engine::GameObject* leave : screen.Find(LeaveButtonName)) {
     if (!leave->transform().IsChildOf(&popup->transform()) || leave->transform().localScale().x < kPoppedInScale) continue;
     auto point = Screen::Reachable(*leave);
     if (!point) continue;

@@ -11,8 +11,8 @@ class EndPopupStrategy : public AutoplayStrategy {
   static constexpr const char* PopupName = "PopupRunnerEnd";
   static constexpr const char* LeaveButtonName = "LeaveButton";
 
-  bool Applies(engine::World& world) const override;
-  void Play(engine::World& world, Finger& finger) override;
+  bool Applies(const Screen& screen) const override;
+  void Play(const Screen& screen, Finger& finger) override;
 
  private:
   uint64_t _tappedPopup = 0;

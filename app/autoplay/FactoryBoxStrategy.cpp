@@ -7,14 +7,14 @@
 
 namespace app::autoplay {
 
-bool FactoryBoxStrategy::Applies(engine::World& world) const {
+bool FactoryBoxStrategy::Applies(const Screen& screen) const {
   // The glaze shares the colour panel; its machine tells it apart.
-  return FactoryScreen::PanelInPlace(world, _panelName) && !Screen::FindFirst(world, "GlazeMachine");
+  return FactoryScreen::PanelInPlace(screen, _panelName) && !screen.FindFirst("GlazeMachine");
 }
 
-FactoryPhaseStrategy::Choice FactoryBoxStrategy::Choose(engine::World& world, Finger& finger) {
+FactoryPhaseStrategy::Choice FactoryBoxStrategy::Choose(const Screen& screen, Finger& finger) {
   if (_chosen) return Choice::Done;
-  std::vector<engine::GameObject*> buttons = FactoryScreen::OpenButtons(world, _buttonPrefix);
+  std::vector<engine::GameObject*> buttons = FactoryScreen::OpenButtons(screen, _buttonPrefix);
   if (buttons.empty()) return Choice::Wait;
   finger.Tap(*buttons.front(), *Screen::Reachable(*buttons.front()));
   _chosen = true;

@@ -13,10 +13,10 @@ class FactoryBoxStrategy : public FactoryPhaseStrategy {
   FactoryBoxStrategy(std::string panelName, std::string buttonPrefix)
       : _panelName(std::move(panelName)), _buttonPrefix(std::move(buttonPrefix)) {}
 
-  bool Applies(engine::World& world) const override;
+  bool Applies(const Screen& screen) const override;
 
  protected:
-  Choice Choose(engine::World& world, Finger& finger) override;
+  Choice Choose(const Screen& screen, Finger& finger) override;
   void Reset() override { _chosen = false; }
   double SettleTime() const override { return 0.7; }
 

@@ -14,16 +14,17 @@ namespace app::autoplay {
 
 namespace {
 
-std::string Shown(const std::string& name) {
-  static const std::string clone = "(Clone)";
+std::string_view Shown(std::string_view name) {
+  constexpr std::string_view clone = "(Clone)";
   return name.ends_with(clone) ? name.substr(0, name.size() - clone.size()) : name;
 }
 
 /// The pieces the guide's order preview shows, by name.
-std::vector<std::string> PreviewPieces(engine::World& world) {
+std::vector<std::string> PreviewPieces(const Screen& screen) {
   std::vector<std::string> names;
-  if (engine::GameObject* anchor = Screen::FindFirst(world, "TaskPreviewWp"))
-    for (auto* piece : anchor->GetComponentsInChildren<factory::FactoryPanelPartDecor>()) names.push_back(Shown(piece->gameObject().name));
+  if (engine::GameObject* anchor = screen.FindFirst("TaskPreviewWp"))
+    for (auto* piece : anchor->GetComponentsInChildren<factory::FactoryPanelPartDecor>())
+      names.emplace_back(Shown(piece->gameObject().name));
   return names;
 }
 
@@ -36,7 +37,7 @@ bool InRestingSlot(const engine::GameObject& piece) {
 
 }  // namespace
 
-bool FactoryDecorStrategy::Applies(engine::World& world) const { return FactoryScreen::PanelInPlace(world, "DecorPanel"); }
+bool FactoryDecorStrategy::Applies(const Screen& screen) const { return FactoryScreen::PanelInPlace(screen, "DecorPanel"); }
 
 void FactoryDecorStrategy::Reset() {
   _wanted.reset();
@@ -44,16 +45,15 @@ void FactoryDecorStrategy::Reset() {
   _waitingSince.reset();
 }
 
-FactoryPhaseStrategy::Choice FactoryDecorStrategy::Choose(engine::World& world, Finger& finger) {
-  if (!_wanted) _wanted = PreviewPieces(world);
-  engine::GameObject* cake = FactoryScreen::Cake(world);
+FactoryPhaseStrategy::Choice FactoryDecorStrategy::Choose(const Screen& screen, Finger& finger) {
+  if (!_wanted) _wanted = PreviewPieces(screen);
+  engine::GameObject* cake = FactoryScreen::Cake(screen);
   auto cakePoint = cake ? Screen::PointOf(*cake) : std::nullopt;
   if (_wanted->empty() || !cakePoint) return Choice::Done;
-  const double now = world.time().unscaledTime;
-  for (engine::GameObject* go : world.AllObjects()) {
-    if (!go->alive() || !go->GetComponent<factory::FactoryPanelPartDecor>() || !go->activeInHierarchy()) continue;
+  const double now = screen.world().time().unscaledTime;
+  for (engine::GameObject* go : screen.objects()) {
     auto it = std::find(_wanted->begin(), _wanted->end(), Shown(go->name));
-    if (it == _wanted->end() || !InRestingSlot(*go)) continue;
+    if (it == _wanted->end() || !go->GetComponent<factory::FactoryPanelPartDecor>() || !InRestingSlot(*go)) continue;
     auto from = Screen::Reachable(*go);
     if (!from) continue;
     // Side by side, so each piece stays in view.

@@ -11,10 +11,10 @@ namespace app::autoplay {
 /// slots to refill, then the next-step button.
 class FactoryDecorStrategy : public FactoryPhaseStrategy {
  public:
-  bool Applies(engine::World& world) const override;
+  bool Applies(const Screen& screen) const override;
 
  protected:
-  Choice Choose(engine::World& world, Finger& finger) override;
+  Choice Choose(const Screen& screen, Finger& finger) override;
   void Reset() override;
   double SettleTime() const override { return 0.3; }
 

@@ -19,10 +19,10 @@
 
 namespace app::autoplay {
 
-bool FactoryDoughStrategy::Applies(engine::World& world) const { return Screen::FindFirst(world, "FactoryConveyor") != nullptr; }
+bool FactoryDoughStrategy::Applies(const Screen& screen) const { return screen.FindFirst("FactoryConveyor") != nullptr; }
 
-void FactoryDoughStrategy::Play(engine::World& world, Finger& finger) {
-  auto move = NextMove(world, world.time().unscaledTime);
+void FactoryDoughStrategy::Play(const Screen& screen, Finger& finger) {
+  auto move = NextMove(screen, screen.world().time().unscaledTime);
   if (!move) return;
   if (move->target) finger.Drag(*move->object, move->from, *move->target, move->to);
   else finger.Tap(*move->object, move->from);
@@ -35,9 +35,13 @@ constexpr const char* kCake = "FactoryCake";
 constexpr const char* kNextButton = "FactoryGoToNextPhaseButton";
 constexpr const char* kPreview = "taskPreview";
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-bool Alive(const engine::GameObject* go) { return go && go->alive() && go->activeInHierarchy(); }
+/// The last one shown of exactly that name (a copy does not count).
+engine::GameObject* LastNamed(const Screen& screen, std::string_view name) {
+  engine::GameObject* last = nullptr;
+  for (engine::GameObject* go : screen.Find(name))
+    if (go->name == name) last = go;
+  return last;
+}
 
 /// The object's screen point when it lies on the screen and its collider takes touches.
 std::optional<engine::Vector2> OnScreen(const engine::GameObject& go) {
@@ -95,10 +99,10 @@ struct Preview {
   std::optional<engine::Color> filling;
 };
 
-Preview ReadPreview(engine::World& world) {
+Preview ReadPreview(const Screen& screen) {
   Preview p;
-  for (engine::GameObject* go : world.AllObjects()) {
-    if (go->name != kPreview || !Alive(go)) continue;
+  for (engine::GameObject* go : screen.Find(kPreview)) {
+    if (go->name != kPreview) continue;
     for (engine::Transform* child : go->transform().children()) {
       engine::GameObject& shown = child->gameObject();
       if (!shown.activeSelf()) continue;
@@ -125,10 +129,10 @@ struct Choices {
 };
 
 template <class Wants>
-Choices Collect(engine::World& world, const char* prefix, Wants wants) {
+Choices Collect(const Screen& screen, const char* prefix, Wants wants) {
   Choices c;
-  for (engine::GameObject* go : world.AllObjects()) {
-    if (!StartsWith(go->name, prefix) || !Alive(go) || !Open(*go)) continue;
+  for (engine::GameObject* go : screen.objects()) {
+    if (!go->name.starts_with(prefix) || !Open(*go)) continue;
     auto point = ItemTouchable(*go);
     if (!point) continue;
     c.open.emplace_back(go, *point);
@@ -139,26 +143,24 @@ Choices Collect(engine::World& world, const char* prefix, Wants wants) {
 
 }  // namespace
 
-std::optional<FactoryMove> FactoryDoughStrategy::NextMove(engine::World& world, double now) {
+std::optional<FactoryMove> FactoryDoughStrategy::NextMove(const Screen& screen, double now) {
   // 1. The machines that wait for a touch.
-  for (engine::GameObject* go : world.AllObjects())
-    if ((go->name == "Mixer" || go->name == "MixedDough" || go->name == "Furnace") && Alive(go))
+  for (engine::GameObject* go : screen.objects())
+    if (go->name == "Mixer" || go->name == "MixedDough" || go->name == "Furnace")
       if (auto point = RayTouchable(*go)) return FactoryMove{go, *point, nullptr, {}};
 
-  engine::GameObject* cake = nullptr;
-  for (engine::GameObject* go : world.AllObjects())
-    if (go->name == kCake && Alive(go)) cake = go;
+  engine::GameObject* cake = LastNamed(screen, kCake);
   auto cakePoint = cake ? engine::ScreenPointOf(*cake) : std::nullopt;
 
   // 2. Ingredients into the bowl.
   if (cakePoint)
-    for (engine::GameObject* go : world.AllObjects())
-      if (StartsWith(go->name, "DoughCooking") && Alive(go))
+    for (engine::GameObject* go : screen.objects())
+      if (go->name.starts_with("DoughCooking"))
         if (auto point = ItemTouchable(*go)) return FactoryMove{go, *point, cake, *cakePoint};
 
   // 3. The choice the order asks for.
   if (!_choiceAt || now - *_choiceAt >= ChoiceWait) {
-    if (auto move = Choice(world)) {
+    if (auto move = Choice(screen)) {
       if (move->target && !cakePoint) return std::nullopt;
       if (move->target) move->to = *cakePoint;
       _choiceAt = now;
@@ -167,18 +169,16 @@ std::optional<FactoryMove> FactoryDoughStrategy::NextMove(engine::World& world, 
   }
 
   // 4. On to the next step.
-  if (auto move = NextButton(world)) {
+  if (auto move = NextButton(screen)) {
     _choiceAt.reset();
     return move;
   }
   return std::nullopt;
 }
 
-std::optional<FactoryMove> FactoryDoughStrategy::Choice(engine::World& world) const {
-  const Preview preview = ReadPreview(world);
-  engine::GameObject* cake = nullptr;
-  for (engine::GameObject* go : world.AllObjects())
-    if (go->name == kCake && Alive(go)) cake = go;
+std::optional<FactoryMove> FactoryDoughStrategy::Choice(const Screen& screen) const {
+  const Preview preview = ReadPreview(screen);
+  engine::GameObject* cake = LastNamed(screen, kCake);
 
   auto pick = [](const Choices& c) -> std::optional<std::pair<engine::GameObject*, engine::Vector2>> {
     if (c.wanted) return c.wanted;
@@ -186,18 +186,18 @@ std::optional<FactoryMove> FactoryDoughStrategy::Choice(engine::World& world) co
     return std::nullopt;
   };
 
-  const Choices flasks = Collect(world, "DyeFlask_", [&](const engine::GameObject& go) {
+  const Choices flasks = Collect(screen, "DyeFlask_", [&](const engine::GameObject& go) {
     auto liquid = SpriteColor(go, "Liquid");
     return preview.dough && liquid && SameColor(*liquid, *preview.dough);
   });
   if (auto p = pick(flasks)) return FactoryMove{p->first, p->second, cake, {}};
 
-  const Choices forms = Collect(world, "FormButton_", [&](const engine::GameObject& go) {
+  const Choices forms = Collect(screen, "FormButton_", [&](const engine::GameObject& go) {
     return !preview.form.empty() && go.name == "FormButton_" + preview.form;
   });
   if (auto p = pick(forms)) return FactoryMove{p->first, p->second, nullptr, {}};
 
-  const Choices colors = Collect(world, "ColorButton_", [&](const engine::GameObject& go) {
+  const Choices colors = Collect(screen, "ColorButton_", [&](const engine::GameObject& go) {
     auto color = SpriteColor(go, "Color");
     return preview.filling && color && SameColor(*color, *preview.filling);
   });
@@ -205,10 +205,8 @@ std::optional<FactoryMove> FactoryDoughStrategy::Choice(engine::World& world) co
   return std::nullopt;
 }
 
-std::optional<FactoryMove> FactoryDoughStrategy::NextButton(engine::World& world) {
-  engine::GameObject* button = nullptr;
-  for (engine::GameObject* go : world.AllObjects())
-    if (go->name == kNextButton && Alive(go)) button = go;
+std::optional<FactoryMove> FactoryDoughStrategy::NextButton(const Screen& screen) {
+  engine::GameObject* button = LastNamed(screen, kNextButton);
   if (!button) {
     _nextButtonWas.reset();
     return std::nullopt;

@@ -7,7 +7,6 @@
 
 namespace engine {
 class GameObject;
-class World;
 }  // namespace engine
 
 namespace app::autoplay {
@@ -28,20 +27,20 @@ struct FactoryMove {
 class FactoryDoughStrategy : public AutoplayStrategy {
  public:
   /// The factory floor shows: its conveyor is on screen.
-  bool Applies(engine::World& world) const override;
+  bool Applies(const Screen& screen) const override;
   /// Makes the next move, if the screen asks for one.
-  void Play(engine::World& world, Finger& finger) override;
+  void Play(const Screen& screen, Finger& finger) override;
 
   /// Seconds after a choice before another, unless the next-step button was tapped since.
   static constexpr double ChoiceWait = 5;
 
   /// The move to make now, first of those that apply; none when nothing on screen asks for one.
   /// A move returned is taken as made.
-  std::optional<FactoryMove> NextMove(engine::World& world, double now);
+  std::optional<FactoryMove> NextMove(const Screen& screen, double now);
 
  private:
-  std::optional<FactoryMove> Choice(engine::World& world) const;
-  std::optional<FactoryMove> NextButton(engine::World& world);
+  std::optional<FactoryMove> Choice(const Screen& screen) const;
+  std::optional<FactoryMove> NextButton(const Screen& screen);
 
   std::optional<double> _choiceAt;
   std::optional<engine::Vector3> _nextButtonWas;

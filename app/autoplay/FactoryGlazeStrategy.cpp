@@ -20,8 +20,8 @@ bool SameColour(engine::Color a, engine::Color b) {
 }
 
 /// The colour of the preview's layer brought to the front; none when no layer stands out.
-std::optional<engine::Color> FrontLayerColour(engine::World& world) {
-  factory::FactoryCakeForm* form = FactoryScreen::PreviewForm(world);
+std::optional<engine::Color> FrontLayerColour(const Screen& screen) {
+  factory::FactoryCakeForm* form = FactoryScreen::PreviewForm(screen);
   if (!form) return std::nullopt;
   for (const factory::FactoryCakeGlaze& layer : form->_glazes) {
     if (layer._coloredSprites.empty() || !layer._coloredSprites.front()) continue;
@@ -39,16 +39,16 @@ const kit::Sprite* ButtonColour(const engine::GameObject& button) {
 
 }  // namespace
 
-bool FactoryGlazeStrategy::Applies(engine::World& world) const {
-  return Screen::FindFirst(world, "GlazeMachine") && FactoryScreen::PanelInPlace(world, "ColorsPanel");
+bool FactoryGlazeStrategy::Applies(const Screen& screen) const {
+  return screen.FindFirst("GlazeMachine") && FactoryScreen::PanelInPlace(screen, "ColorsPanel");
 }
 
-FactoryPhaseStrategy::Choice FactoryGlazeStrategy::Choose(engine::World& world, Finger& finger) {
+FactoryPhaseStrategy::Choice FactoryGlazeStrategy::Choose(const Screen& screen, Finger& finger) {
   if (_chosen) return Choice::Done;
-  std::vector<engine::GameObject*> buttons = FactoryScreen::OpenButtons(world, "ColorButton_");
+  std::vector<engine::GameObject*> buttons = FactoryScreen::OpenButtons(screen, "ColorButton_");
   if (buttons.empty()) return Choice::Wait;
   engine::GameObject* pick = buttons.front();
-  if (auto wanted = FrontLayerColour(world))
+  if (auto wanted = FrontLayerColour(screen))
     for (engine::GameObject* button : buttons)
       if (const kit::Sprite* colour = ButtonColour(*button); colour && SameColour(colour->color, *wanted)) {
         pick = button;

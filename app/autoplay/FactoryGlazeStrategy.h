@@ -7,10 +7,10 @@ namespace app::autoplay {
 /// button's "Color"), then the next-step button; any open colour when the preview shows none.
 class FactoryGlazeStrategy : public FactoryPhaseStrategy {
  public:
-  bool Applies(engine::World& world) const override;
+  bool Applies(const Screen& screen) const override;
 
  protected:
-  Choice Choose(engine::World& world, Finger& finger) override;
+  Choice Choose(const Screen& screen, Finger& finger) override;
   void Reset() override { _chosen = false; }
   double SettleTime() const override { return 1.1; }
 

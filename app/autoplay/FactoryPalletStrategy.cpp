@@ -4,6 +4,6 @@
 
 namespace app::autoplay {
 
-bool FactoryPalletStrategy::Applies(engine::World& world) const { return Screen::FindFirst(world, "PalletCase") != nullptr; }
+bool FactoryPalletStrategy::Applies(const Screen& screen) const { return screen.FindFirst("PalletCase") != nullptr; }
 
 }  // namespace app::autoplay

@@ -6,10 +6,10 @@ namespace app::autoplay {
 /// The pallet: nothing to choose; the next-step button once it has dropped in.
 class FactoryPalletStrategy : public FactoryPhaseStrategy {
  public:
-  bool Applies(engine::World& world) const override;
+  bool Applies(const Screen& screen) const override;
 
  protected:
-  Choice Choose(engine::World&, Finger&) override { return Choice::Done; }
+  Choice Choose(const Screen&, Finger&) override { return Choice::Done; }
 };
 
 }  // namespace app::autoplay

@@ -8,11 +8,11 @@
 
 namespace app::autoplay {
 
-void FactoryPhaseStrategy::Play(engine::World& world, Finger& finger) {
-  const double now = world.time().unscaledTime;
+void FactoryPhaseStrategy::Play(const Screen& screen, Finger& finger) {
+  const double now = screen.world().time().unscaledTime;
   if (now < _waitUntil) return;
   if (!_choicesDone) {
-    switch (Choose(world, finger)) {
+    switch (Choose(screen, finger)) {
       case Choice::Touched:
         _choiceAt = now;
         _waitUntil = now + SettleTime();
@@ -24,8 +24,8 @@ void FactoryPhaseStrategy::Play(engine::World& world, Finger& finger) {
         break;
     }
   }
-  if (auto point = FactoryScreen::NextButton(world)) {
-    finger.Tap(*Screen::FindFirst(world, "FactoryGoToNextPhaseButton"), *point);
+  if (auto point = FactoryScreen::NextButton(screen)) {
+    finger.Tap(*screen.FindFirst("FactoryGoToNextPhaseButton"), *point);
     _choicesDone = false;
     _choiceAt.reset();
     _waitUntil = now + AfterNext();
@@ -39,7 +39,7 @@ void FactoryPhaseStrategy::Play(engine::World& world, Finger& finger) {
   }
 }
 
-void FactoryPhaseStrategy::Leave(engine::World&, Finger&) {
+void FactoryPhaseStrategy::Leave(const Screen&, Finger&) {
   _choicesDone = false;
   _waitUntil = 0;
   _choiceAt.reset();

@@ -10,13 +10,13 @@ namespace app::autoplay {
 /// phase did not take (the button never comes) is made again.
 class FactoryPhaseStrategy : public AutoplayStrategy {
  public:
-  void Play(engine::World& world, Finger& finger) override;
-  void Leave(engine::World& world, Finger& finger) override;
+  void Play(const Screen& screen, Finger& finger) override;
+  void Leave(const Screen& screen, Finger& finger) override;
 
  protected:
   enum class Choice { Touched, Wait, Done };
   /// One choice, or why none was made now.
-  virtual Choice Choose(engine::World& world, Finger& finger) = 0;
+  virtual Choice Choose(const Screen& screen, Finger& finger) = 0;
   /// The button was tapped; the next choices start afresh.
   virtual void Reset() {}
   /// Seconds a choice takes before the button is worth tapping.

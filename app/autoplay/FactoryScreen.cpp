@@ -16,13 +16,13 @@ constexpr float kAtRest = 0.001f;
 
 }  // namespace
 
-bool FactoryScreen::PanelInPlace(engine::World& world, const std::string& panelName) {
-  engine::GameObject* slide = Screen::FindFirst(world, panelName + "Slide");
+bool FactoryScreen::PanelInPlace(const Screen& screen, const std::string& panelName) {
+  engine::GameObject* slide = screen.FindFirst(panelName + "Slide");
   return slide && std::fabs(slide->transform().localPosition().y) < kAtRest;
 }
 
-std::optional<engine::Vector2> FactoryScreen::NextButton(engine::World& world) {
-  engine::GameObject* button = Screen::FindFirst(world, "FactoryGoToNextPhaseButton");
+std::optional<engine::Vector2> FactoryScreen::NextButton(const Screen& screen) {
+  engine::GameObject* button = screen.FindFirst("FactoryGoToNextPhaseButton");
   // Up above the screen it may still take a touch: only the dropped-in button counts.
   if (!button || std::fabs(button->transform().localPosition().y) > kAtRest) return std::nullopt;
   auto point = Screen::Reachable(*button);
@@ -32,8 +32,8 @@ std::optional<engine::Vector2> FactoryScreen::NextButton(engine::World& world) {
   return point;
 }
 
-factory::FactoryCakeForm* FactoryScreen::PreviewForm(engine::World& world) {
-  engine::GameObject* anchor = Screen::FindFirst(world, "TaskPreviewWp");
+factory::FactoryCakeForm* FactoryScreen::PreviewForm(const Screen& screen) {
+  engine::GameObject* anchor = screen.FindFirst("TaskPreviewWp");
   if (!anchor) return nullptr;
   factory::FactoryCakeForm* shown = nullptr;
   // The ordered form's copy comes after the plain dough's.
@@ -42,7 +42,7 @@ factory::FactoryCakeForm* FactoryScreen::PreviewForm(engine::World& world) {
   return shown;
 }
 
-engine::GameObject* FactoryScreen::Cake(engine::World& world) { return Screen::FindFirst(world, "FactoryCake"); }
+engine::GameObject* FactoryScreen::Cake(const Screen& screen) { return screen.FindFirst("FactoryCake"); }
 
 bool FactoryScreen::Unlocked(const engine::GameObject& button) {
   for (engine::Transform* child : button.transform().children())
@@ -50,10 +50,10 @@ bool FactoryScreen::Unlocked(const engine::GameObject& button) {
   return true;
 }
 
-std::vector<engine::GameObject*> FactoryScreen::OpenButtons(engine::World& world, const std::string& prefix) {
+std::vector<engine::GameObject*> FactoryScreen::OpenButtons(const Screen& screen, const std::string& prefix) {
   std::vector<engine::GameObject*> out;
-  for (engine::GameObject* go : world.AllObjects())
-    if (go->alive() && go->name.starts_with(prefix) && go->activeInHierarchy() && Unlocked(*go) && Screen::Reachable(*go))
+  for (engine::GameObject* go : screen.objects())
+    if (go->name.starts_with(prefix) && Unlocked(*go) && Screen::Reachable(*go))
       out.push_back(go);
   return out;
 }

@@ -15,9 +15,9 @@ namespace app::autoplay {
 
 namespace {
 
-std::set<int> ShownStrew(engine::World& world) {
+std::set<int> ShownStrew(const Screen& screen) {
   std::set<int> ids;
-  if (factory::FactoryCakeForm* form = FactoryScreen::PreviewForm(world))
+  if (factory::FactoryCakeForm* form = FactoryScreen::PreviewForm(screen))
     for (const auto& sprite : form->_strews)
       if (sprite && sprite->alpha() > 0.5f) ids.insert(sprite->spriteId);
   return ids;
@@ -32,16 +32,16 @@ std::set<int> JarStrew(const engine::GameObject& jar) {
 
 }  // namespace
 
-bool FactoryStrewStrategy::Applies(engine::World& world) const { return FactoryScreen::PanelInPlace(world, "StrewsPanel"); }
+bool FactoryStrewStrategy::Applies(const Screen& screen) const { return FactoryScreen::PanelInPlace(screen, "StrewsPanel"); }
 
-FactoryPhaseStrategy::Choice FactoryStrewStrategy::Choose(engine::World& world, Finger& finger) {
+FactoryPhaseStrategy::Choice FactoryStrewStrategy::Choose(const Screen& screen, Finger& finger) {
   if (_shaken) return Choice::Done;
-  const std::set<int> shown = ShownStrew(world);
-  engine::GameObject* cake = FactoryScreen::Cake(world);
+  const std::set<int> shown = ShownStrew(screen);
+  engine::GameObject* cake = FactoryScreen::Cake(screen);
   if (shown.empty() || !cake) return Choice::Done;
   engine::GameObject* best = nullptr;
   size_t bestSize = 0;
-  for (engine::GameObject* jar : FactoryScreen::OpenButtons(world, "StrewJar_")) {
+  for (engine::GameObject* jar : FactoryScreen::OpenButtons(screen, "StrewJar_")) {
     const std::set<int> holds = JarStrew(*jar);
     if (!std::includes(holds.begin(), holds.end(), shown.begin(), shown.end())) continue;
     if (!best || holds.size() < bestSize) {

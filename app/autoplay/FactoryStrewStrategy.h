@@ -7,10 +7,10 @@ namespace app::autoplay {
 /// narrowest such jar first, then the next-step button; no shake when the preview shows none.
 class FactoryStrewStrategy : public FactoryPhaseStrategy {
  public:
-  bool Applies(engine::World& world) const override;
+  bool Applies(const Screen& screen) const override;
 
  protected:
-  Choice Choose(engine::World& world, Finger& finger) override;
+  Choice Choose(const Screen& screen, Finger& finger) override;
   void Reset() override { _shaken = false; }
   double SettleTime() const override { return 2.6; }
 

@@ -21,26 +21,17 @@ const std::vector<std::string>& FirstRunStrategy::Wanted() {
   return wanted;
 }
 
-void FirstRunStrategy::Play(engine::World& world, Finger& finger) {
-  if (auto target = FindTarget(world)) finger.Tap(*target->first, target->second);
+void FirstRunStrategy::Play(const Screen& screen, Finger& finger) {
+  if (auto target = FindTarget(screen)) finger.Tap(*target->first, target->second);
 }
 
-std::optional<std::pair<engine::GameObject*, engine::Vector2>> FirstRunStrategy::FindTarget(engine::World& world) const {
-  const auto& wanted = Wanted();
-  size_t best = wanted.size();
-  std::optional<std::pair<engine::GameObject*, engine::Vector2>> found;
-  for (engine::GameObject* go : world.AllObjects()) {
-    if (!go->alive() || !go->activeInHierarchy()) continue;
-    auto it = std::find(wanted.begin(), wanted.end(), go->name);
-    if (it == wanted.end()) continue;
-    const size_t rank = static_cast<size_t>(it - wanted.begin());
-    if (rank >= best) continue;
-    auto point = Screen::Reachable(*go);
-    if (!point) continue;
-    best = rank;
-    found = std::make_pair(go, *point);
-  }
-  return found;
+std::optional<std::pair<engine::GameObject*, engine::Vector2>> FirstRunStrategy::FindTarget(const Screen& screen) const {
+  // The most wanted first; of one name, the first made.
+  for (const std::string& name : Wanted())
+    for (engine::GameObject* go : screen.Find(name))
+      if (go->name == name)
+        if (auto point = Screen::Reachable(*go)) return std::make_pair(go, *point);
+  return std::nullopt;
 }
 
 }  // namespace app::autoplay

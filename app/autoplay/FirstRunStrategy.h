@@ -20,12 +20,12 @@ class FirstRunStrategy : public AutoplayStrategy {
   /// The buttons it taps, most wanted first. The age it types is the digit key's number.
   static const std::vector<std::string>& Wanted();
 
-  bool Applies(engine::World& world) const override { return FindTarget(world).has_value(); }
-  void Play(engine::World& world, Finger& finger) override;
+  bool Applies(const Screen& screen) const override { return FindTarget(screen).has_value(); }
+  void Play(const Screen& screen, Finger& finger) override;
 
  private:
   /// The most wanted button that a touch at its centre would reach now, with that point.
-  std::optional<std::pair<engine::GameObject*, engine::Vector2>> FindTarget(engine::World& world) const;
+  std::optional<std::pair<engine::GameObject*, engine::Vector2>> FindTarget(const Screen& screen) const;
 };
 
 }  // namespace app::autoplay

@@ -42,19 +42,19 @@ std::vector<int> Numbers(const std::string& text) {
 
 }  // namespace
 
-bool GateStrategy::Applies(engine::World& world) const {
-  return Screen::FindFirst(world, kMathView) || Screen::FindFirst(world, kNumericGo);
+bool GateStrategy::Applies(const Screen& screen) const {
+  return screen.FindFirst(kMathView) || screen.FindFirst(kNumericGo);
 }
 
-void GateStrategy::Play(engine::World& world, Finger& finger) {
-  if (Screen::FindFirst(world, kMathView))
-    PlayMath(world, finger);
+void GateStrategy::Play(const Screen& screen, Finger& finger) {
+  if (screen.FindFirst(kMathView))
+    PlayMath(screen, finger);
   else
-    PlayNumeric(world, finger);
+    PlayNumeric(screen, finger);
 }
 
-void GateStrategy::PlayMath(engine::World& world, Finger& finger) {
-  engine::GameObject* view = Screen::FindFirst(world, kMathView);
+void GateStrategy::PlayMath(const Screen& screen, Finger& finger) {
+  engine::GameObject* view = screen.FindFirst(kMathView);
   engine::GameObject* question = ChildNamed(*view, "Question");
   auto* text = question ? question->GetComponent<canvas::Text>() : nullptr;
   if (!text) return;
@@ -87,8 +87,8 @@ int GateStrategy::DigitOf(const std::string& word) {
   return it == _digitWords.end() ? -1 : it->second;
 }
 
-void GateStrategy::PlayNumeric(engine::World& world, Finger& finger) {
-  engine::GameObject* go = Screen::FindFirst(world, kNumericGo);
+void GateStrategy::PlayNumeric(const Screen& screen, Finger& finger) {
+  engine::GameObject* go = screen.FindFirst(kNumericGo);
   engine::GameObject* window = &go->transform().parent()->gameObject();
   engine::GameObject* question = ChildNamed(*window, "Question");
   auto* label = question ? question->GetComponent<kit::Label>() : nullptr;

@@ -12,13 +12,13 @@ namespace app::autoplay {
 class GateStrategy : public AutoplayStrategy {
  public:
   explicit GateStrategy(bool pass) : _pass(pass) {}
-  bool Applies(engine::World& world) const override;
-  void Play(engine::World& world, Finger& finger) override;
-  void Leave(engine::World&, Finger&) override { _answered = 0; }
+  bool Applies(const Screen& screen) const override;
+  void Play(const Screen& screen, Finger& finger) override;
+  void Leave(const Screen&, Finger&) override { _answered = 0; }
 
  private:
-  void PlayMath(engine::World& world, Finger& finger);
-  void PlayNumeric(engine::World& world, Finger& finger);
+  void PlayMath(const Screen& screen, Finger& finger);
+  void PlayNumeric(const Screen& screen, Finger& finger);
   /// The digit a word names in any language the app ships; -1 for none.
   int DigitOf(const std::string& word);
 

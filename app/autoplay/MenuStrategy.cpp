@@ -7,15 +7,15 @@
 
 namespace app::autoplay {
 
-bool MenuStrategy::Applies(engine::World& world) const { return Screen::FindFirst(world, PlayButtonName) != nullptr; }
+bool MenuStrategy::Applies(const Screen& screen) const { return screen.FindFirst(PlayButtonName) != nullptr; }
 
-void MenuStrategy::Play(engine::World& world, Finger& finger) {
-  if (_tappedIn == world.activeScene()) return;
-  engine::GameObject* play = Screen::FindFirst(world, PlayButtonName);
+void MenuStrategy::Play(const Screen& screen, Finger& finger) {
+  if (_tappedIn == screen.world().activeScene()) return;
+  engine::GameObject* play = screen.FindFirst(PlayButtonName);
   // A popup in front blocks the button: nothing to do until it has gone.
   if (auto point = play ? Screen::Reachable(*play) : std::nullopt) {
     finger.Tap(*play, *point);
-    _tappedIn = world.activeScene();
+    _tappedIn = screen.world().activeScene();
   }
 }
 

@@ -13,8 +13,8 @@ class MenuStrategy : public AutoplayStrategy {
  public:
   static constexpr const char* PlayButtonName = "PlayButton";
 
-  bool Applies(engine::World& world) const override;
-  void Play(engine::World& world, Finger& finger) override;
+  bool Applies(const Screen& screen) const override;
+  void Play(const Screen& screen, Finger& finger) override;
 
  private:
   const engine::Scene* _tappedIn = nullptr;

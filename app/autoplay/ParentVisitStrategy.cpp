@@ -16,8 +16,8 @@ constexpr const char* kCreditsEnd = "CreditsThanks";
 constexpr const char* kCloseButton = "CloseButton";
 
 // The first object of that name under `root`.
-engine::GameObject* Under(engine::World& world, const engine::GameObject& root, const char* name) {
-  for (engine::GameObject* go : Screen::Find(world, name))
+engine::GameObject* Under(const Screen& screen, const engine::GameObject& root, const char* name) {
+  for (engine::GameObject* go : screen.Find(name))
     if (go->transform().IsChildOf(&root.transform())) return go;
   return nullptr;
 }
@@ -30,23 +30,23 @@ std::optional<engine::Vector2> Ready(const engine::GameObject* button) {
 
 }  // namespace
 
-bool ParentVisitStrategy::Applies(engine::World& world) const {
+bool ParentVisitStrategy::Applies(const Screen& screen) const {
   if (_done) return false;
-  engine::GameObject* play = Screen::FindFirst(world, PlayButtonName);
+  engine::GameObject* play = screen.FindFirst(PlayButtonName);
   // Only the first menu: once another scene has come, the visit is over, finished or not.
   return play && (_visitButton == 0 || play->GetInstanceID() == _visitButton);
 }
 
-bool ParentVisitStrategy::CreditsAtEnd(engine::World& world) const {
-  engine::GameObject* end = Screen::FindFirst(world, kCreditsEnd);
-  engine::GameObject* lower = Screen::FindFirst(world, kLowerBorder);
+bool ParentVisitStrategy::CreditsAtEnd(const Screen& screen) const {
+  engine::GameObject* end = screen.FindFirst(kCreditsEnd);
+  engine::GameObject* lower = screen.FindFirst(kLowerBorder);
   return !end || !lower || end->transform().position().y >= lower->transform().position().y;
 }
 
-void ParentVisitStrategy::DragCredits(engine::World& world, Finger& finger) {
-  engine::GameObject* area = Screen::FindFirst(world, kCreditsArea);
-  engine::GameObject* upper = Screen::FindFirst(world, kUpperBorder);
-  engine::GameObject* lower = Screen::FindFirst(world, kLowerBorder);
+void ParentVisitStrategy::DragCredits(const Screen& screen, Finger& finger) {
+  engine::GameObject* area = screen.FindFirst(kCreditsArea);
+  engine::GameObject* upper = screen.FindFirst(kUpperBorder);
+  engine::GameObject* lower = screen.FindFirst(kLowerBorder);
   if (!area || !upper || !lower || !Screen::Reachable(*area)) return;
   auto top = Screen::PointOf(*upper), bottom = Screen::PointOf(*lower);
   if (!top || !bottom) return;
@@ -55,13 +55,13 @@ void ParentVisitStrategy::DragCredits(engine::World& world, Finger& finger) {
   finger.Drag(*area, from, *upper, to);
 }
 
-void ParentVisitStrategy::Play(engine::World& world, Finger& finger) {
-  engine::GameObject* play = Screen::FindFirst(world, PlayButtonName);
+void ParentVisitStrategy::Play(const Screen& screen, Finger& finger) {
+  engine::GameObject* play = screen.FindFirst(PlayButtonName);
   if (!play) return;
   _visitButton = play->GetInstanceID();
 
   // The menu opens the tablet by itself: a parent sends it away with the back key.
-  if (engine::GameObject* tablet = Screen::FindFirst(world, TabletName)) {
+  if (engine::GameObject* tablet = screen.FindFirst(TabletName)) {
     if (tablet->GetInstanceID() != _closedTablet) {
       finger.Back();
       _closedTablet = tablet->GetInstanceID();
@@ -69,14 +69,14 @@ void ParentVisitStrategy::Play(engine::World& world, Finger& finger) {
     return;
   }
 
-  engine::GameObject* settings = Screen::FindFirst(world, SettingsName);
+  engine::GameObject* settings = screen.FindFirst(SettingsName);
   if (!settings) {
     if (_settingsTapped) {
       // Closed: the visit is over, the child plays on.
       _done = true;
       return;
     }
-    engine::GameObject* button = Screen::FindFirst(world, SettingsButtonName);
+    engine::GameObject* button = screen.FindFirst(SettingsButtonName);
     if (auto point = button ? Screen::Reachable(*button) : std::nullopt) {
       finger.Tap(*button, *point);
       _settingsTapped = true;
@@ -85,18 +85,18 @@ void ParentVisitStrategy::Play(engine::World& world, Finger& finger) {
   }
 
   if (_nextLink < std::size(Links)) {
-    engine::GameObject* link = Under(world, *settings, Links[_nextLink]);
+    engine::GameObject* link = Under(screen, *settings, Links[_nextLink]);
     if (auto point = Ready(link)) {
       finger.Tap(*link, *point);
       ++_nextLink;
     }
     return;
   }
-  if (!CreditsAtEnd(world)) {
-    DragCredits(world, finger);
+  if (!CreditsAtEnd(screen)) {
+    DragCredits(screen, finger);
     return;
   }
-  engine::GameObject* close = Under(world, *settings, kCloseButton);
+  engine::GameObject* close = Under(screen, *settings, kCloseButton);
   if (auto point = Ready(close)) finger.Tap(*close, *point);
 }
 

@@ -18,12 +18,12 @@ class ParentVisitStrategy : public AutoplayStrategy {
   static constexpr const char* Links[] = {"PrivacyPolicyButton", "TermsOfUseButton", "FeedbackButton",
                                           "OtherAppsButton",     "PublisherButton",  "VideoChannelButton"};
 
-  bool Applies(engine::World& world) const override;
-  void Play(engine::World& world, Finger& finger) override;
+  bool Applies(const Screen& screen) const override;
+  void Play(const Screen& screen, Finger& finger) override;
 
  private:
-  bool CreditsAtEnd(engine::World& world) const;
-  void DragCredits(engine::World& world, Finger& finger);
+  bool CreditsAtEnd(const Screen& screen) const;
+  void DragCredits(const Screen& screen, Finger& finger);
 
   uint64_t _visitButton = 0;   // the play button of the visit's menu
   uint64_t _closedTablet = 0;  // the tablet already sent back

@@ -7,14 +7,14 @@
 
 namespace app::autoplay {
 
-bool PopupButtonStrategy::Applies(engine::World& world) const {
-  return Screen::FindFirst(world, _popupName) != nullptr;
+bool PopupButtonStrategy::Applies(const Screen& screen) const {
+  return screen.FindFirst(_popupName) != nullptr;
 }
 
-void PopupButtonStrategy::Play(engine::World& world, Finger& finger) {
-  engine::GameObject* popup = Screen::FindFirst(world, _popupName);
+void PopupButtonStrategy::Play(const Screen& screen, Finger& finger) {
+  engine::GameObject* popup = screen.FindFirst(_popupName);
   if (!popup || popup->GetInstanceID() == _tappedPopup) return;
-  for (engine::GameObject* button : Screen::Find(world, _buttonName)) {
+  for (engine::GameObject* button : screen.Find(_buttonName)) {
     if (!button->transform().IsChildOf(&popup->transform()) || button->transform().lossyScale().x < _minScale) continue;
     auto point = Screen::Reachable(*button);
     if (!point) continue;

@@ -15,8 +15,8 @@ class PopupButtonStrategy : public AutoplayStrategy {
   PopupButtonStrategy(std::string popupName, std::string buttonName, float minScale)
       : _popupName(std::move(popupName)), _buttonName(std::move(buttonName)), _minScale(minScale) {}
 
-  bool Applies(engine::World& world) const override;
-  void Play(engine::World& world, Finger& finger) override;
+  bool Applies(const Screen& screen) const override;
+  void Play(const Screen& screen, Finger& finger) override;
 
  private:
   std::string _popupName;

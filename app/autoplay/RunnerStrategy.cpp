@@ -22,14 +22,14 @@ constexpr float kPassedUnits = 1.0f;
 
 }  // namespace
 
-bool RunnerStrategy::Applies(engine::World& world) const {
-  engine::GameObject* button = Screen::FindFirst(world, content::kRunnerButtonUpName);
+bool RunnerStrategy::Applies(const Screen& screen) const {
+  engine::GameObject* button = screen.FindFirst(content::kRunnerButtonUpName);
   return button && Screen::PointOf(*button).has_value();
 }
 
-void RunnerStrategy::Play(engine::World& world, Finger& finger) {
-  engine::GameObject* button = Screen::FindFirst(world, content::kRunnerButtonUpName);
-  engine::GameObject* flyer = Screen::FindFirst(world, content::kRunnerFlyerName);
+void RunnerStrategy::Play(const Screen& screen, Finger& finger) {
+  engine::GameObject* button = screen.FindFirst(content::kRunnerButtonUpName);
+  engine::GameObject* flyer = screen.FindFirst(content::kRunnerFlyerName);
   if (!button || !flyer) return;
   auto flyerAt = Screen::PointOf(*flyer);
   engine::Camera* camera = engine::CameraFor(*flyer);
@@ -41,7 +41,7 @@ void RunnerStrategy::Play(engine::World& world, Finger& finger) {
   float nearest = std::numeric_limits<float>::max();
   bool hanging = false;
   bool found = false;
-  for (engine::GameObject* snake : Screen::Find(world, content::kRunnerSnakeName)) {
+  for (engine::GameObject* snake : screen.Find(content::kRunnerSnakeName)) {
     auto* collider = snake->GetComponent<engine::Collider>();
     if (!collider || !collider->participates()) continue;
     auto at = Screen::PointOf(*snake);
@@ -52,14 +52,14 @@ void RunnerStrategy::Play(engine::World& world, Finger& finger) {
   }
   const bool rise = found ? !hanging : flyerAt->y < middle;
   if (rise && !finger.Holding()) {
-    if (auto point = Screen::Reachable(*button)) finger.Hold(*point, world.time().unscaledTime);
+    if (auto point = Screen::Reachable(*button)) finger.Hold(*point, screen.world().time().unscaledTime);
   } else if (!rise && finger.Holding()) {
-    finger.Lift(world.time().unscaledTime);
+    finger.Lift(screen.world().time().unscaledTime);
   }
 }
 
-void RunnerStrategy::Leave(engine::World& world, Finger& finger) {
-  if (finger.Holding()) finger.Lift(world.time().unscaledTime);
+void RunnerStrategy::Leave(const Screen& screen, Finger& finger) {
+  if (finger.Holding()) finger.Lift(screen.world().time().unscaledTime);
 }
 
 }  // namespace app::autoplay

@@ -8,9 +8,9 @@ namespace app::autoplay {
 /// flyer and the snakes are on screen.
 class RunnerStrategy : public AutoplayStrategy {
  public:
-  bool Applies(engine::World& world) const override;
-  void Play(engine::World& world, Finger& finger) override;
-  void Leave(engine::World& world, Finger& finger) override;
+  bool Applies(const Screen& screen) const override;
+  void Play(const Screen& screen, Finger& finger) override;
+  void Leave(const Screen& screen, Finger& finger) override;
 };
 
 }  // namespace app::autoplay

@@ -1,5 +1,7 @@
 #include "app/autoplay/Screen.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "kit/UIInput.h"
@@ -11,26 +13,45 @@ namespace app::autoplay {
 
 namespace {
 
-// A copy of a template shows as the template's object. Names are checked before the
-// hierarchy's active flags, which cost more; the player looks every frame.
-bool Named(const engine::GameObject& go, const std::string& name) {
-  static const std::string clone = "(Clone)";
-  return go.name == name || (go.name.size() == name.size() + clone.size() && go.name.starts_with(name) && go.name.ends_with(clone));
-}
+constexpr std::string_view kClone = "(Clone)";
 
 }  // namespace
 
-std::vector<engine::GameObject*> Screen::Find(engine::World& world, const std::string& name) {
-  std::vector<engine::GameObject*> out;
+void Screen::Look(engine::World& world) {
+  _world = &world;
+  _shown.clear();
+  _byName.clear();
   world.FindObject([&](engine::GameObject& go) {
-    if (Named(go, name) && go.activeInHierarchy()) out.push_back(&go);
+    if (!go.activeInHierarchy()) return false;
+    const size_t order = _shown.size();
+    _shown.push_back(&go);
+    const std::string_view name = go.name;
+    _byName.push_back({name, order, &go});
+    if (name.ends_with(kClone)) _byName.push_back({name.substr(0, name.size() - kClone.size()), order, &go});
     return false;
   });
+  std::sort(_byName.begin(), _byName.end(),
+            [](const Named& a, const Named& b) { return a.name != b.name ? a.name < b.name : a.order < b.order; });
+}
+
+std::pair<std::vector<Screen::Named>::const_iterator, std::vector<Screen::Named>::const_iterator> Screen::Range(
+    std::string_view name) const {
+  auto first = std::lower_bound(_byName.begin(), _byName.end(), name,
+                                [](const Named& e, std::string_view n) { return e.name < n; });
+  auto last = std::find_if(first, _byName.end(), [&](const Named& e) { return e.name != name; });
+  return {first, last};
+}
+
+std::vector<engine::GameObject*> Screen::Find(std::string_view name) const {
+  std::vector<engine::GameObject*> out;
+  auto [first, last] = Range(name);
+  for (auto it = first; it != last; ++it) out.push_back(it->object);
   return out;
 }
 
-engine::GameObject* Screen::FindFirst(engine::World& world, const std::string& name) {
-  return world.FindObject([&](const engine::GameObject& go) { return Named(go, name) && go.activeInHierarchy(); });
+engine::GameObject* Screen::FindFirst(std::string_view name) const {
+  auto [first, last] = Range(name);
+  return first == last ? nullptr : first->object;
 }
 
 std::optional<engine::Vector2> Screen::PointOf(const engine::GameObject& object) {

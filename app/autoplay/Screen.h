@@ -1,6 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -12,19 +13,46 @@ class World;
 
 namespace app::autoplay {
 
-/// What the player can see: objects by name, and whether a finger would reach a button.
+/// What the player can see in one frame: the live, active objects, by name, and whether a finger
+/// would reach a button. Taken once a frame and read by every strategy: nothing changes the world
+/// while they look (their touches wait in the input queue for the frame).
 class Screen {
  public:
+  Screen() = default;
+  explicit Screen(engine::World& world) { Look(world); }
+
+  /// Takes in the world as it stands now. The lists keep their room from one frame to the next.
+  void Look(engine::World& world);
+  /// The world last looked at.
+  engine::World& world() const { return *_world; }
+
+  /// The live, active objects, in creation order.
+  const std::vector<engine::GameObject*>& objects() const { return _shown; }
   /// The live, active objects of that name (a template's copies too), in creation order.
-  static std::vector<engine::GameObject*> Find(engine::World& world, const std::string& name);
+  std::vector<engine::GameObject*> Find(std::string_view name) const;
   /// The first live, active object of that name.
-  static engine::GameObject* FindFirst(engine::World& world, const std::string& name);
+  engine::GameObject* FindFirst(std::string_view name) const;
+
   /// The screen point of the object's centre (collider centre when it has one), through the
   /// camera that shows it; empty when no camera does.
   static std::optional<engine::Vector2> PointOf(const engine::GameObject& object);
   /// Where a touch would press the object's button now: touch input on, the button's item
   /// enabled, its collider on and nothing in front of it.
   static std::optional<engine::Vector2> Reachable(const engine::GameObject& object);
+
+ private:
+  struct Named {
+    std::string_view name;
+    size_t order;  // place in `_shown`
+    engine::GameObject* object;
+  };
+  /// The entries of that name, in creation order.
+  std::pair<std::vector<Named>::const_iterator, std::vector<Named>::const_iterator> Range(std::string_view name) const;
+
+  engine::World* _world = nullptr;
+  std::vector<engine::GameObject*> _shown;
+  // By name, then creation order; a template's copy stands under its own name and the template's.
+  std::vector<Named> _byName;
 };
 
 }  // namespace app::autoplay

@@ -17,20 +17,20 @@ bool FreeIconShows(const engine::GameObject& button) {
 
 }  // namespace
 
-bool TabletStrategy::Applies(engine::World& world) const { return Screen::FindFirst(world, _tabletName) != nullptr; }
+bool TabletStrategy::Applies(const Screen& screen) const { return screen.FindFirst(_tabletName) != nullptr; }
 
-void TabletStrategy::Play(engine::World& world, Finger& finger) {
-  engine::GameObject* tablet = Screen::FindFirst(world, _tabletName);
+void TabletStrategy::Play(const Screen& screen, Finger& finger) {
+  engine::GameObject* tablet = screen.FindFirst(_tabletName);
   if (!tablet) return;
   // Chosen: the scene change comes by itself.
-  if (_tappedIn == world.activeScene() && _tappedTablet == tablet->GetInstanceID()) return;
-  for (engine::GameObject* go : world.AllObjects()) {
-    if (!go->alive() || !go->activeInHierarchy() || go->name.rfind(_buttonPrefix, 0) != 0) continue;
+  if (_tappedIn == screen.world().activeScene() && _tappedTablet == tablet->GetInstanceID()) return;
+  for (engine::GameObject* go : screen.objects()) {
+    if (!go->name.starts_with(_buttonPrefix)) continue;
     if (!go->transform().IsChildOf(&tablet->transform()) || !FreeIconShows(*go)) continue;
     auto point = Screen::Reachable(*go);
     if (!point) continue;
     finger.Tap(*go, *point);
-    _tappedIn = world.activeScene();
+    _tappedIn = screen.world().activeScene();
     _tappedTablet = tablet->GetInstanceID();
     return;
   }

@@ -19,8 +19,8 @@ class TabletStrategy : public AutoplayStrategy {
   TabletStrategy(std::string tabletName, std::string buttonPrefix)
       : _tabletName(std::move(tabletName)), _buttonPrefix(std::move(buttonPrefix)) {}
 
-  bool Applies(engine::World& world) const override;
-  void Play(engine::World& world, Finger& finger) override;
+  bool Applies(const Screen& screen) const override;
+  void Play(const Screen& screen, Finger& finger) override;
 
  private:
   std::string _tabletName;

@@ -22,8 +22,8 @@ class TesterStrategy : public AutoplayStrategy {
   static constexpr const char* ShowButtonName = "MediationTestSuiteShowButton";
   static constexpr const char* ScreenCloseButtonName = "MediationTestSuiteCloseButton";
 
-  bool Applies(engine::World& world) const override;
-  void Play(engine::World& world, Finger& finger) override;
+  bool Applies(const Screen& screen) const override;
+  void Play(const Screen& screen, Finger& finger) override;
 
  private:
   enum class Step { Open, Modules, Close, Show, CloseScreen, Done };

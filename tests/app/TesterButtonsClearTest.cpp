@@ -78,7 +78,7 @@ TEST_F(TesterButtonsClearTest, NoTargetOfTheBuiltInPlayerOverlapsTheHiddenTester
       const std::string& name = autoplay.taps().back();
       checked.push_back(name);
       // Every object of that name on screen now (copies of one template share it).
-      for (engine::GameObject* go : app::autoplay::Screen::Find(*world, name)) {
+      for (engine::GameObject* go : app::autoplay::Screen(*world).Find(name)) {
         if (name == "MediationTestSuiteShowButton") continue;  // the visit's own tap
         auto rect = ScreenRectOf(*go);
         if (!rect) continue;
