@@ -15,43 +15,57 @@ namespace {
 
 constexpr std::string_view kClone = "(Clone)";
 
+// A copy of a template shows as the template's object.
+bool CopyOf(std::string_view copy, std::string_view name) { return copy.starts_with(name) && copy.ends_with(kClone); }
+
 }  // namespace
 
 void Screen::Look(engine::World& world) {
   _world = &world;
   _shown.clear();
-  _byName.clear();
+  for (auto& places : _byLength) places.clear();
   world.FindObject([&](engine::GameObject& go) {
     if (!go.activeInHierarchy()) return false;
-    const size_t order = _shown.size();
+    const size_t length = go.name.size();
+    if (length >= _byLength.size()) _byLength.resize(length + 1);
+    _byLength[length].push_back(_shown.size());
     _shown.push_back(&go);
-    const std::string_view name = go.name;
-    _byName.push_back({name, order, &go});
-    if (name.ends_with(kClone)) _byName.push_back({name.substr(0, name.size() - kClone.size()), order, &go});
     return false;
   });
-  std::sort(_byName.begin(), _byName.end(),
-            [](const Named& a, const Named& b) { return a.name != b.name ? a.name < b.name : a.order < b.order; });
 }
 
-std::pair<std::vector<Screen::Named>::const_iterator, std::vector<Screen::Named>::const_iterator> Screen::Range(
-    std::string_view name) const {
-  auto first = std::lower_bound(_byName.begin(), _byName.end(), name,
-                                [](const Named& e, std::string_view n) { return e.name < n; });
-  auto last = std::find_if(first, _byName.end(), [&](const Named& e) { return e.name != name; });
-  return {first, last};
+const std::vector<size_t>& Screen::OfLength(size_t length) const {
+  static const std::vector<size_t> none;
+  return length < _byLength.size() ? _byLength[length] : none;
 }
 
 std::vector<engine::GameObject*> Screen::Find(std::string_view name) const {
+  std::vector<size_t> places;
+  for (size_t i : OfLength(name.size()))
+    if (_shown[i]->name == name) places.push_back(i);
+  const auto plain = static_cast<std::ptrdiff_t>(places.size());
+  for (size_t i : OfLength(name.size() + kClone.size()))
+    if (CopyOf(_shown[i]->name, name)) places.push_back(i);
+  std::inplace_merge(places.begin(), places.begin() + plain, places.end());
   std::vector<engine::GameObject*> out;
-  auto [first, last] = Range(name);
-  for (auto it = first; it != last; ++it) out.push_back(it->object);
+  out.reserve(places.size());
+  for (size_t i : places) out.push_back(_shown[i]);
   return out;
 }
 
 engine::GameObject* Screen::FindFirst(std::string_view name) const {
-  auto [first, last] = Range(name);
-  return first == last ? nullptr : first->object;
+  std::optional<size_t> first;
+  for (size_t i : OfLength(name.size()))
+    if (_shown[i]->name == name) {
+      first = i;
+      break;
+    }
+  for (size_t i : OfLength(name.size() + kClone.size()))
+    if (CopyOf(_shown[i]->name, name)) {
+      if (!first || i < *first) first = i;
+      break;
+    }
+  return first ? _shown[*first] : nullptr;
 }
 
 std::optional<engine::Vector2> Screen::PointOf(const engine::GameObject& object) {

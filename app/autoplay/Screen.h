@@ -41,18 +41,14 @@ class Screen {
   static std::optional<engine::Vector2> Reachable(const engine::GameObject& object);
 
  private:
-  struct Named {
-    std::string_view name;
-    size_t order;  // place in `_shown`
-    engine::GameObject* object;
-  };
-  /// The entries of that name, in creation order.
-  std::pair<std::vector<Named>::const_iterator, std::vector<Named>::const_iterator> Range(std::string_view name) const;
+  /// Places in `_shown` of the names of that length, in creation order.
+  const std::vector<size_t>& OfLength(size_t length) const;
 
   engine::World* _world = nullptr;
   std::vector<engine::GameObject*> _shown;
-  // By name, then creation order; a template's copy stands under its own name and the template's.
-  std::vector<Named> _byName;
+  // By the length of their names, so that a look-up compares only the names that can match:
+  // the name's own length, and a template copy's (the name and "(Clone)").
+  std::vector<std::vector<size_t>> _byLength;
 };
 
 }  // namespace app::autoplay
