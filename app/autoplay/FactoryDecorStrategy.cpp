@@ -51,15 +51,17 @@ FactoryPhaseStrategy::Choice FactoryDecorStrategy::Choose(const Screen& screen, 
   auto cakePoint = cake ? Screen::PointOf(*cake) : std::nullopt;
   if (_wanted->empty() || !cakePoint) return Choice::Done;
   const double now = screen.world().time().unscaledTime;
-  for (engine::GameObject* go : screen.objects()) {
-    auto it = std::find(_wanted->begin(), _wanted->end(), Shown(go->name));
-    if (it == _wanted->end() || !go->GetComponent<factory::FactoryPanelPartDecor>() || !InRestingSlot(*go)) continue;
+  auto wanted = [&](const engine::GameObject& go) { return std::find(_wanted->begin(), _wanted->end(), Shown(go.name)); };
+  const auto pieces = screen.Where([&](const engine::GameObject& go) {
+    return wanted(go) != _wanted->end() && go.GetComponent<factory::FactoryPanelPartDecor>() && InRestingSlot(go);
+  });
+  for (engine::GameObject* go : pieces) {
     auto from = Screen::Reachable(*go);
     if (!from) continue;
     // Side by side, so each piece stays in view.
     const float dx = 60.0f * static_cast<float>(_placed % 2 == 0 ? -(_placed / 2) : (_placed / 2 + 1));
     finger.Drag(*go, *from, *cake, {cakePoint->x + dx, cakePoint->y});
-    _wanted->erase(it);
+    _wanted->erase(wanted(*go));
     ++_placed;
     _waitingSince.reset();
     return Choice::Touched;

@@ -131,8 +131,8 @@ struct Choices {
 template <class Wants>
 Choices Collect(const Screen& screen, const char* prefix, Wants wants) {
   Choices c;
-  for (engine::GameObject* go : screen.objects()) {
-    if (!go->name.starts_with(prefix) || !Open(*go)) continue;
+  for (engine::GameObject* go : screen.FindPrefixed(prefix)) {
+    if (!Open(*go)) continue;
     auto point = ItemTouchable(*go);
     if (!point) continue;
     c.open.emplace_back(go, *point);
@@ -145,18 +145,19 @@ Choices Collect(const Screen& screen, const char* prefix, Wants wants) {
 
 std::optional<FactoryMove> FactoryDoughStrategy::NextMove(const Screen& screen, double now) {
   // 1. The machines that wait for a touch.
-  for (engine::GameObject* go : screen.objects())
-    if (go->name == "Mixer" || go->name == "MixedDough" || go->name == "Furnace")
-      if (auto point = RayTouchable(*go)) return FactoryMove{go, *point, nullptr, {}};
+  const auto machines = screen.Where([](const engine::GameObject& go) {
+    return go.name == "Mixer" || go.name == "MixedDough" || go.name == "Furnace";
+  });
+  for (engine::GameObject* go : machines)
+    if (auto point = RayTouchable(*go)) return FactoryMove{go, *point, nullptr, {}};
 
   engine::GameObject* cake = LastNamed(screen, kCake);
   auto cakePoint = cake ? engine::ScreenPointOf(*cake) : std::nullopt;
 
   // 2. Ingredients into the bowl.
   if (cakePoint)
-    for (engine::GameObject* go : screen.objects())
-      if (go->name.starts_with("DoughCooking"))
-        if (auto point = ItemTouchable(*go)) return FactoryMove{go, *point, cake, *cakePoint};
+    for (engine::GameObject* go : screen.FindPrefixed("DoughCooking"))
+      if (auto point = ItemTouchable(*go)) return FactoryMove{go, *point, cake, *cakePoint};
 
   // 3. The choice the order asks for.
   if (!_choiceAt || now - *_choiceAt >= ChoiceWait) {

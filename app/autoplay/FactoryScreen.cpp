@@ -52,9 +52,8 @@ bool FactoryScreen::Unlocked(const engine::GameObject& button) {
 
 std::vector<engine::GameObject*> FactoryScreen::OpenButtons(const Screen& screen, const std::string& prefix) {
   std::vector<engine::GameObject*> out;
-  for (engine::GameObject* go : screen.objects())
-    if (go->name.starts_with(prefix) && Unlocked(*go) && Screen::Reachable(*go))
-      out.push_back(go);
+  for (engine::GameObject* go : screen.FindPrefixed(prefix))
+    if (Unlocked(*go) && Screen::Reachable(*go)) out.push_back(go);
   return out;
 }
 

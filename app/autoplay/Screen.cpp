@@ -22,16 +22,21 @@ bool CopyOf(std::string_view copy, std::string_view name) { return copy.starts_w
 
 void Screen::Look(engine::World& world) {
   _world = &world;
-  _shown.clear();
+  _live.clear();
   for (auto& places : _byLength) places.clear();
   world.FindObject([&](engine::GameObject& go) {
-    if (!go.activeInHierarchy()) return false;
     const size_t length = go.name.size();
     if (length >= _byLength.size()) _byLength.resize(length + 1);
-    _byLength[length].push_back(_shown.size());
-    _shown.push_back(&go);
+    _byLength[length].push_back(_live.size());
+    _live.push_back(&go);
     return false;
   });
+  _active.assign(_live.size(), Active::Unknown);
+}
+
+bool Screen::Shown(size_t place) const {
+  if (_active[place] == Active::Unknown) _active[place] = _live[place]->activeInHierarchy() ? Active::Yes : Active::No;
+  return _active[place] == Active::Yes;
 }
 
 const std::vector<size_t>& Screen::OfLength(size_t length) const {
@@ -42,30 +47,34 @@ const std::vector<size_t>& Screen::OfLength(size_t length) const {
 std::vector<engine::GameObject*> Screen::Find(std::string_view name) const {
   std::vector<size_t> places;
   for (size_t i : OfLength(name.size()))
-    if (_shown[i]->name == name) places.push_back(i);
+    if (_live[i]->name == name && Shown(i)) places.push_back(i);
   const auto plain = static_cast<std::ptrdiff_t>(places.size());
   for (size_t i : OfLength(name.size() + kClone.size()))
-    if (CopyOf(_shown[i]->name, name)) places.push_back(i);
+    if (CopyOf(_live[i]->name, name) && Shown(i)) places.push_back(i);
   std::inplace_merge(places.begin(), places.begin() + plain, places.end());
   std::vector<engine::GameObject*> out;
   out.reserve(places.size());
-  for (size_t i : places) out.push_back(_shown[i]);
+  for (size_t i : places) out.push_back(_live[i]);
   return out;
 }
 
 engine::GameObject* Screen::FindFirst(std::string_view name) const {
   std::optional<size_t> first;
   for (size_t i : OfLength(name.size()))
-    if (_shown[i]->name == name) {
+    if (_live[i]->name == name && Shown(i)) {
       first = i;
       break;
     }
   for (size_t i : OfLength(name.size() + kClone.size()))
-    if (CopyOf(_shown[i]->name, name)) {
+    if (CopyOf(_live[i]->name, name) && Shown(i)) {
       if (!first || i < *first) first = i;
       break;
     }
-  return first ? _shown[*first] : nullptr;
+  return first ? _live[*first] : nullptr;
+}
+
+std::vector<engine::GameObject*> Screen::FindPrefixed(std::string_view prefix) const {
+  return Where([&](const engine::GameObject& object) { return object.name.starts_with(prefix); });
 }
 
 std::optional<engine::Vector2> Screen::PointOf(const engine::GameObject& object) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ namespace app::autoplay {
 
 /// What the player can see in one frame: the live, active objects, by name, and whether a finger
 /// would reach a button. Taken once a frame and read by every strategy: nothing changes the world
-/// while they look (their touches wait in the input queue for the frame).
+/// while they look (their touches wait in the input queue for the next frame).
 class Screen {
  public:
   Screen() = default;
@@ -26,12 +27,21 @@ class Screen {
   /// The world last looked at.
   engine::World& world() const { return *_world; }
 
-  /// The live, active objects, in creation order.
-  const std::vector<engine::GameObject*>& objects() const { return _shown; }
   /// The live, active objects of that name (a template's copies too), in creation order.
   std::vector<engine::GameObject*> Find(std::string_view name) const;
   /// The first live, active object of that name.
   engine::GameObject* FindFirst(std::string_view name) const;
+  /// The live, active objects whose names start with `prefix`, in creation order.
+  std::vector<engine::GameObject*> FindPrefixed(std::string_view prefix) const;
+  /// The live, active objects for which `pred` holds, in creation order. `pred` is asked
+  /// first: the hierarchy's active flags cost more.
+  template <class Pred>
+  std::vector<engine::GameObject*> Where(Pred pred) const {
+    std::vector<engine::GameObject*> out;
+    for (size_t i = 0; i < _live.size(); ++i)
+      if (pred(*_live[i]) && Shown(i)) out.push_back(_live[i]);
+    return out;
+  }
 
   /// The screen point of the object's centre (collider centre when it has one), through the
   /// camera that shows it; empty when no camera does.
@@ -41,11 +51,15 @@ class Screen {
   static std::optional<engine::Vector2> Reachable(const engine::GameObject& object);
 
  private:
-  /// Places in `_shown` of the names of that length, in creation order.
+  enum class Active : uint8_t { Unknown, Yes, No };
+  /// Whether the object at that place in `_live` is active in its hierarchy, worked out once a frame.
+  bool Shown(size_t place) const;
+  /// Places in `_live` of the names of that length, in creation order.
   const std::vector<size_t>& OfLength(size_t length) const;
 
   engine::World* _world = nullptr;
-  std::vector<engine::GameObject*> _shown;
+  std::vector<engine::GameObject*> _live;  // in creation order
+  mutable std::vector<Active> _active;     // by place in `_live`
   // By the length of their names, so that a look-up compares only the names that can match:
   // the name's own length, and a template copy's (the name and "(Clone)").
   std::vector<std::vector<size_t>> _byLength;

@@ -24,8 +24,7 @@ void TabletStrategy::Play(const Screen& screen, Finger& finger) {
   if (!tablet) return;
   // Chosen: the scene change comes by itself.
   if (_tappedIn == screen.world().activeScene() && _tappedTablet == tablet->GetInstanceID()) return;
-  for (engine::GameObject* go : screen.objects()) {
-    if (!go->name.starts_with(_buttonPrefix)) continue;
+  for (engine::GameObject* go : screen.FindPrefixed(_buttonPrefix)) {
     if (!go->transform().IsChildOf(&tablet->transform()) || !FreeIconShows(*go)) continue;
     auto point = Screen::Reachable(*go);
     if (!point) continue;
