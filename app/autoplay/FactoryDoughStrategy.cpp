@@ -37,10 +37,8 @@ constexpr const char* kPreview = "taskPreview";
 
 /// The last one shown of exactly that name (a copy does not count).
 engine::GameObject* LastNamed(const Screen& screen, std::string_view name) {
-  engine::GameObject* last = nullptr;
-  for (engine::GameObject* go : screen.Find(name))
-    if (go->name == name) last = go;
-  return last;
+  const auto named = screen.FindExactly({name});
+  return named.empty() ? nullptr : named.back();
 }
 
 /// The object's screen point when it lies on the screen and its collider takes touches.
@@ -101,23 +99,21 @@ struct Preview {
 
 Preview ReadPreview(const Screen& screen) {
   Preview p;
-  for (engine::GameObject* go : screen.Find(kPreview)) {
-    if (go->name != kPreview) continue;
-    for (engine::Transform* child : go->transform().children()) {
-      engine::GameObject& shown = child->gameObject();
-      if (!shown.activeSelf()) continue;
-      // A copy's name is its form's with a mark after it.
-      const std::string name = shown.name.substr(0, shown.name.find('('));
-      if (name == "Dough") {
-        if (auto* sprite = shown.GetComponentInChildren<kit::Sprite>()) p.dough = sprite->color;
-      } else {
-        p.form = name;
-        if (engine::Transform* filling = shown.transform().Find("Filling"))
-          if (auto* sprite = filling->gameObject().GetComponent<kit::Sprite>(); sprite && sprite->color.a > 0)
-            p.filling = sprite->color;
-      }
+  const auto previews = screen.FindExactly({kPreview});
+  if (previews.empty()) return p;
+  for (engine::Transform* child : previews.front()->transform().children()) {
+    engine::GameObject& shown = child->gameObject();
+    if (!shown.activeSelf()) continue;
+    // A copy's name is its form's with a mark after it.
+    const std::string name = shown.name.substr(0, shown.name.find('('));
+    if (name == "Dough") {
+      if (auto* sprite = shown.GetComponentInChildren<kit::Sprite>()) p.dough = sprite->color;
+    } else {
+      p.form = name;
+      if (engine::Transform* filling = shown.transform().Find("Filling"))
+        if (auto* sprite = filling->gameObject().GetComponent<kit::Sprite>(); sprite && sprite->color.a > 0)
+          p.filling = sprite->color;
     }
-    break;
   }
   return p;
 }
@@ -145,10 +141,7 @@ Choices Collect(const Screen& screen, const char* prefix, Wants wants) {
 
 std::optional<FactoryMove> FactoryDoughStrategy::NextMove(const Screen& screen, double now) {
   // 1. The machines that wait for a touch.
-  const auto machines = screen.Where([](const engine::GameObject& go) {
-    return go.name == "Mixer" || go.name == "MixedDough" || go.name == "Furnace";
-  });
-  for (engine::GameObject* go : machines)
+  for (engine::GameObject* go : screen.FindExactly({"Mixer", "MixedDough", "Furnace"}))
     if (auto point = RayTouchable(*go)) return FactoryMove{go, *point, nullptr, {}};
 
   engine::GameObject* cake = LastNamed(screen, kCake);

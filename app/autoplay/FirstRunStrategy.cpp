@@ -28,9 +28,8 @@ void FirstRunStrategy::Play(const Screen& screen, Finger& finger) {
 std::optional<std::pair<engine::GameObject*, engine::Vector2>> FirstRunStrategy::FindTarget(const Screen& screen) const {
   // The most wanted first; of one name, the first made.
   for (const std::string& name : Wanted())
-    for (engine::GameObject* go : screen.Find(name))
-      if (go->name == name)
-        if (auto point = Screen::Reachable(*go)) return std::make_pair(go, *point);
+    for (engine::GameObject* go : screen.FindExactly({name}))
+      if (auto point = Screen::Reachable(*go)) return std::make_pair(go, *point);
   return std::nullopt;
 }
 

@@ -15,8 +15,15 @@ namespace {
 
 constexpr std::string_view kClone = "(Clone)";
 
-// A copy of a template shows as the template's object.
-bool CopyOf(std::string_view copy, std::string_view name) { return copy.starts_with(name) && copy.ends_with(kClone); }
+unsigned char Initial(std::string_view name) { return static_cast<unsigned char>(name.front()); }
+
+// Two names of one length; the first letter tells most apart without a call.
+bool SameOfLength(std::string_view a, std::string_view b) { return a.empty() || (a.front() == b.front() && a == b); }
+
+// A copy of a template shows as the template's object; `copy` is a copy's length.
+bool CopyOf(std::string_view copy, std::string_view name) {
+  return copy.back() == ')' && SameOfLength(copy.substr(0, name.size()), name) && copy.ends_with(kClone);
+}
 
 }  // namespace
 
@@ -24,10 +31,12 @@ void Screen::Look(engine::World& world) {
   _world = &world;
   _live.clear();
   for (auto& places : _byLength) places.clear();
+  for (auto& places : _byInitial) places.clear();
   world.FindObject([&](engine::GameObject& go) {
-    const size_t length = go.name.size();
-    if (length >= _byLength.size()) _byLength.resize(length + 1);
-    _byLength[length].push_back(_live.size());
+    const std::string_view name = go.name;
+    if (name.size() >= _byLength.size()) _byLength.resize(name.size() + 1);
+    _byLength[name.size()].push_back(_live.size());
+    if (!name.empty()) _byInitial[Initial(name)].push_back(_live.size());
     _live.push_back(&go);
     return false;
   });
@@ -44,24 +53,28 @@ const std::vector<size_t>& Screen::OfLength(size_t length) const {
   return length < _byLength.size() ? _byLength[length] : none;
 }
 
-std::vector<engine::GameObject*> Screen::Find(std::string_view name) const {
-  std::vector<size_t> places;
-  for (size_t i : OfLength(name.size()))
-    if (_live[i]->name == name && Shown(i)) places.push_back(i);
-  const auto plain = static_cast<std::ptrdiff_t>(places.size());
-  for (size_t i : OfLength(name.size() + kClone.size()))
-    if (CopyOf(_live[i]->name, name) && Shown(i)) places.push_back(i);
-  std::inplace_merge(places.begin(), places.begin() + plain, places.end());
+std::vector<engine::GameObject*> Screen::At(const std::vector<size_t>& places) const {
   std::vector<engine::GameObject*> out;
   out.reserve(places.size());
   for (size_t i : places) out.push_back(_live[i]);
   return out;
 }
 
+std::vector<engine::GameObject*> Screen::Find(std::string_view name) const {
+  std::vector<size_t> places;
+  for (size_t i : OfLength(name.size()))
+    if (SameOfLength(_live[i]->name, name) && Shown(i)) places.push_back(i);
+  const auto plain = static_cast<std::ptrdiff_t>(places.size());
+  for (size_t i : OfLength(name.size() + kClone.size()))
+    if (CopyOf(_live[i]->name, name) && Shown(i)) places.push_back(i);
+  std::inplace_merge(places.begin(), places.begin() + plain, places.end());
+  return At(places);
+}
+
 engine::GameObject* Screen::FindFirst(std::string_view name) const {
   std::optional<size_t> first;
   for (size_t i : OfLength(name.size()))
-    if (_live[i]->name == name && Shown(i)) {
+    if (SameOfLength(_live[i]->name, name) && Shown(i)) {
       first = i;
       break;
     }
@@ -73,8 +86,22 @@ engine::GameObject* Screen::FindFirst(std::string_view name) const {
   return first ? _live[*first] : nullptr;
 }
 
+std::vector<engine::GameObject*> Screen::FindExactly(std::initializer_list<std::string_view> names) const {
+  std::vector<size_t> places;
+  for (std::string_view name : names)
+    for (size_t i : OfLength(name.size()))
+      if (SameOfLength(_live[i]->name, name) && Shown(i)) places.push_back(i);
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return At(places);
+}
+
 std::vector<engine::GameObject*> Screen::FindPrefixed(std::string_view prefix) const {
-  return Where([&](const engine::GameObject& object) { return object.name.starts_with(prefix); });
+  if (prefix.empty()) return Where([](const engine::GameObject&) { return true; });
+  std::vector<size_t> places;
+  for (size_t i : _byInitial[Initial(prefix)])
+    if (std::string_view(_live[i]->name).starts_with(prefix) && Shown(i)) places.push_back(i);
+  return At(places);
 }
 
 std::optional<engine::Vector2> Screen::PointOf(const engine::GameObject& object) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,8 +31,10 @@ class Screen {
 
   /// The live, active objects of that name (a template's copies too), in creation order.
   std::vector<engine::GameObject*> Find(std::string_view name) const;
-  /// The first live, active object of that name.
+  /// The first live, active object of that name (or a template's copy).
   engine::GameObject* FindFirst(std::string_view name) const;
+  /// The live, active objects named exactly one of `names` (no copies), in creation order.
+  std::vector<engine::GameObject*> FindExactly(std::initializer_list<std::string_view> names) const;
   /// The live, active objects whose names start with `prefix`, in creation order.
   std::vector<engine::GameObject*> FindPrefixed(std::string_view prefix) const;
   /// The live, active objects for which `pred` holds, in creation order. `pred` is asked
@@ -56,13 +60,15 @@ class Screen {
   bool Shown(size_t place) const;
   /// Places in `_live` of the names of that length, in creation order.
   const std::vector<size_t>& OfLength(size_t length) const;
+  std::vector<engine::GameObject*> At(const std::vector<size_t>& places) const;
 
   engine::World* _world = nullptr;
   std::vector<engine::GameObject*> _live;  // in creation order
   mutable std::vector<Active> _active;     // by place in `_live`
-  // By the length of their names, so that a look-up compares only the names that can match:
-  // the name's own length, and a template copy's (the name and "(Clone)").
+  // Places in `_live` by the length of the name and by its first letter, so that a look-up
+  // compares only the names that can match. A template's copy is its name and "(Clone)".
   std::vector<std::vector<size_t>> _byLength;
+  std::array<std::vector<size_t>, 256> _byInitial;
 };
 
 }  // namespace app::autoplay
