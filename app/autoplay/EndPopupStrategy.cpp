@@ -3,7 +3,6 @@
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/Screen.h"
 #include "engine/GameObject.h"
-#include "engine/World.h"
 
 namespace app::autoplay {
 

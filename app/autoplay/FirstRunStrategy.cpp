@@ -1,11 +1,8 @@
 #include "app/autoplay/FirstRunStrategy.h"
 
-#include <algorithm>
-
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/Screen.h"
 #include "engine/GameObject.h"
-#include "engine/World.h"
 
 namespace app::autoplay {
 
