@@ -38,6 +38,7 @@
 #include "services/AnalyticsInstaller.h"
 #include "core/IInternetConnection.h"
 #include "services/IAnalyticsService.h"
+#include "support/SwitchableInternet.h"
 #include "support/WorldFixture.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
@@ -82,25 +83,7 @@ class AskedPopups : public ui::PopupManager {
 
 using testing_support::FakeMonetization;
 
-/// Reachability the test sets; offline, every check records the dialog it would show.
-class FakeInternet : public core::IInternetConnection {
- public:
-  bool IsInternetExists() const override { return online; }
-  void CheckConnection(std::function<void()> onSuccess, std::function<void()> onFail,
-                       core::LostInternetMessage messageType) override {
-    if (online) {
-      if (onSuccess) onSuccess();
-      return;
-    }
-    if (onFail) onFail();
-    ShowLostInternetMessage(messageType, {});
-  }
-  void ShowLostInternetMessage(core::LostInternetMessage messageType, std::function<void()>) override {
-    if (messageType != core::LostInternetMessage::none) dialogs.push_back(messageType);
-  }
-  bool online = true;
-  std::vector<core::LostInternetMessage> dialogs;
-};
+using FakeInternet = testing_support::SwitchableInternet;
 
 /// The analytics events as sent, one text parameter value each.
 class SentEvents : public services::IAnalyticsService {

@@ -2,31 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "core/IInternetConnection.h"
+#include "support/SwitchableInternet.h"
 #include "ui/ILocalizationController.h"
 #include "ui/PopupManager.h"
 
 namespace testing_support {
-
-/// Online or not as the test says; counts the dialogs it would show.
-class SwitchableInternet : public core::IInternetConnection {
- public:
-  bool IsInternetExists() const override { return online; }
-  void CheckConnection(std::function<void()> onSuccess, std::function<void()> onFail,
-                       core::LostInternetMessage messageType) override {
-    if (online) {
-      if (onSuccess) onSuccess();
-      return;
-    }
-    if (onFail) onFail();
-    ShowLostInternetMessage(messageType, {});
-  }
-  void ShowLostInternetMessage(core::LostInternetMessage messageType, std::function<void()>) override {
-    if (messageType != core::LostInternetMessage::none) dialogs.push_back(messageType);
-  }
-  bool online = true;
-  std::vector<core::LostInternetMessage> dialogs;
-};
 
 /// Texts are their keys, but for the mail formats, which show where each value goes.
 class KeyTexts : public ui::ILocalizationController {
