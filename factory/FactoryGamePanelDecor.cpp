@@ -36,8 +36,14 @@ void FactoryGamePanelDecor::Show() {
   if (step)
     for (int id : step->DecorIds) {
       if (_activeDecor.size() >= slots) break;
+      const auto decorId = static_cast<FactoryDecorsId>(id);
+      // A best-form order may ask for a piece still locked: its slot takes an open one, as the refill draws.
+      if (!IsOpen(decorId)) {
+        if (auto record = RandomOpenRecord()) Fill(_activeDecor.size(), *record);
+        continue;
+      }
       // An ordered piece missing from the pool leaves its slot to the random fill.
-      if (auto record = OrderedRecord(static_cast<FactoryDecorsId>(id))) Fill(_activeDecor.size(), *record);
+      if (auto record = OrderedRecord(decorId)) Fill(_activeDecor.size(), *record);
     }
 
   while (_activeDecor.size() < slots) {
@@ -55,9 +61,6 @@ void FactoryGamePanelDecor::Fill(size_t slot, const FactoryGamePanelDecorData& d
 }
 
 std::optional<FactoryGamePanelDecorData> FactoryGamePanelDecor::OrderedRecord(FactoryDecorsId id) const {
-  for (const auto& record : _decorData)
-    if (record.DecorId() == id && IsOpen(id)) return record;
-  // Orders may ask for a piece that is still locked (a client's best form); the order wins.
   for (const auto& record : _decorData)
     if (record.DecorId() == id) return record;
   return std::nullopt;

@@ -22,7 +22,8 @@ namespace factory {
 class DecorsConfigHolder;
 class FactoryPanelPartDecor;
 
-/// The decor panel: four slots offering the ordered pieces first, then open pieces at random.
+/// The decor panel: four slots offering the ordered pieces that are open first, then open pieces
+/// at random; a locked piece is never offered.
 /// A slot whose piece was taken slides out and comes back with another one.
 class FactoryGamePanelDecor : public FactoryGamePanel {
  public:

@@ -17,6 +17,7 @@
 #include "factory/FactoryColorsDictionary.h"
 #include "factory/FactoryGamePhaseFilling.h"
 #include "factory/FactoryInjector.h"
+#include "factory/FactoryPusherForm.h"
 #include "factory/FillingStepData.h"
 #include "kit/Sprite.h"
 
@@ -123,6 +124,9 @@ TEST_F(ChoicePhasesTest, DoughColourReactsToEachPourRecordsTheLastAndLetsOnlyOpe
 TEST_F(ChoicePhasesTest, DoughFormTakesOneChoiceAtATimeAndASecondFormReplacesTheFirst) {
   Order({std::make_shared<factory::DoughFormStepData>(FactoryGamePhase::doughForm, 2)});
   LoadUntilWorking("DoughFormPhase");
+  engine::Ref<engine::GameObject> press =
+      world->FindObject([](const engine::GameObject& go) { return go.GetComponent<factory::FactoryPusherForm>() != nullptr; });
+  ASSERT_TRUE(press) << "no press in the phase";
   engine::GameObject& car = Item("FormsPanel", "FormButton_Car");
   engine::GameObject& heart = Item("FormsPanel", "FormButton_Heart");
   engine::GameObject* doughRoot = factory::FactoryCake::Instance()->DoughRoot();
@@ -151,7 +155,7 @@ TEST_F(ChoicePhasesTest, DoughFormTakesOneChoiceAtATimeAndASecondFormReplacesThe
   PressNext();
   ASSERT_TRUE(world->AdvanceUntil([this] { return phase->State() == FactoryGamePhaseState::Exited; }, 3));
   Step();
-  EXPECT_EQ(engine::GameObject::Find("PusherForm"), nullptr);
+  EXPECT_FALSE(press) << "the press outlives its phase";
 }
 
 TEST_F(ChoicePhasesTest, FillingGrowsTheFormOnceIgnoresPicksWhileInjectingAndLeavesOnlyAfterTheInjection) {
@@ -163,6 +167,9 @@ TEST_F(ChoicePhasesTest, FillingGrowsTheFormOnceIgnoresPicksWhileInjectingAndLea
   auto& filling = static_cast<factory::FactoryGamePhaseFilling&>(*phase);
   ASSERT_TRUE(world->AdvanceUntil([this] { return phase->State() == FactoryGamePhaseState::Working; }, 10));
   Advance(0.6);
+  engine::Ref<engine::GameObject> injector =
+      world->FindObject([](const engine::GameObject& go) { return go.GetComponent<factory::FactoryInjector>() != nullptr; });
+  ASSERT_TRUE(injector) << "no injector in the phase";
   EXPECT_FALSE(NextButton().IsShowed());
   EXPECT_FLOAT_EQ(cake.FillingScale(), 0.8f);
   auto injections = [this] { return static_cast<int>(std::count(sounds->heard.begin(), sounds->heard.end(), "sfx s_injector")); };
@@ -197,7 +204,7 @@ TEST_F(ChoicePhasesTest, FillingGrowsTheFormOnceIgnoresPicksWhileInjectingAndLea
   bool goneWhileInjecting = false;
   ASSERT_TRUE(world->AdvanceUntil(
       [&] {
-        const bool gone = engine::GameObject::Find("Injector") == nullptr;
+        const bool gone = !injector;
         goneWhileInjecting = goneWhileInjecting || (gone && filling.IsAnimated());
         return gone;
       },

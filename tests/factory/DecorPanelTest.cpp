@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,34 +119,39 @@ TEST_F(DecorPanelTest, SlotsOfferTheOrderedPiecesFirstThenOpenPiecesAtRandom) {
   EXPECT_GT(drawn.size(), 1u) << "the random slots always drew the same piece";
 }
 
-TEST_F(DecorPanelTest, AnOrderedPieceThatIsLockedOrMissingDoesNotLeaveAnEmptySlot) {
+TEST_F(DecorPanelTest, AnOrderedPieceThatIsLockedOrMissingGivesItsSlotToAnOpenPiece) {
+  constexpr std::optional<FactoryDecorsId> anyOpen;
   struct Case {
     const char* what;
     std::vector<int> order;
-    bool dropDecor5FromPool;
-    std::vector<FactoryDecorsId> firstSlots;
-    bool firstLocked;
+    std::optional<FactoryDecorsId> droppedFromPool;
+    std::vector<std::optional<FactoryDecorsId>> firstSlots;
   };
   const std::vector<Case> cases = {
-      {"a locked ordered piece is offered anyway, showing its lock", {12}, false, {FactoryDecorsId::decor13}, true},
-      {"locked then open", {12, 0}, false, {FactoryDecorsId::decor13, FactoryDecorsId::decor1}, true},
-      {"a piece the pool lacks leaves its slot to the next one", {4, 1}, true, {FactoryDecorsId::decor2}, false},
+      {"a locked ordered piece is not offered", {12}, {}, {anyOpen}},
+      {"locked then open", {12, 0}, {}, {anyOpen, FactoryDecorsId::decor1}},
+      {"open then locked", {0, 10}, {}, {FactoryDecorsId::decor1, anyOpen}},
+      {"a piece the pool lacks leaves its slot to the next one", {2, 1}, FactoryDecorsId::decor3, {FactoryDecorsId::decor2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     LoadDecor(c.order);
-    if (c.dropDecor5FromPool)
-      std::erase_if(Panel()._decorData, [](const auto& d) { return d.DecorId() == FactoryDecorsId::decor5; });
+    if (c.droppedFromPool)
+      std::erase_if(Panel()._decorData, [&](const auto& d) { return d.DecorId() == *c.droppedFromPool; });
     ShowPanel();
 
     std::vector<FactoryDecorsId> ids = SlotIds();
     ASSERT_EQ(ids.size(), 4u);
-    EXPECT_TRUE(std::equal(c.firstSlots.begin(), c.firstSlots.end(), ids.begin()));
-    for (size_t i = c.firstSlots.size(); i < 4; ++i) EXPECT_TRUE(kOpenAtStart.count(ids[i])) << "slot " << i;
+    for (size_t i = 0; i < 4; ++i) {
+      if (i < c.firstSlots.size() && c.firstSlots[i])
+        EXPECT_EQ(ids[i], *c.firstSlots[i]) << "slot " << i;
+      else
+        EXPECT_TRUE(kOpenAtStart.count(ids[i])) << "slot " << i << " offers a locked piece";
+      engine::GameObject* lock = Slot(i).Decor()->_lockObject.get();
+      ASSERT_NE(lock, nullptr);
+      EXPECT_FALSE(lock->activeSelf()) << "slot " << i << " shows a lock";
+    }
     EXPECT_EQ(ActiveIds(), ids);
-    engine::GameObject* lock = Slot(0).Decor()->_lockObject.get();
-    ASSERT_NE(lock, nullptr);
-    EXPECT_EQ(lock->activeSelf(), c.firstLocked);
   }
 }
 
