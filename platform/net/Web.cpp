@@ -35,18 +35,40 @@ struct Web::Curl {
   CURLM* multi = nullptr;
   // Requests that failed before reaching curl; they complete on the next poll.
   std::vector<RequestId> failedEarly;
+  // What the bodies of all transfers hold now, against the settings' budget.
+  int64_t bodiesHeld = 0;
 };
 
 struct Web::Transfer {
   static size_t Receive(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
-    if (static_cast<int64_t>(t->received.size() + n) > t->bodyLimit) {
+    const int64_t need = static_cast<int64_t>(t->received.size() + n);
+    if (need > t->bodyLimit || !t->Hold(need)) {
       t->tooLarge = true;
       return 0;  // curl ends the transfer with a write error
     }
     t->received.append(data, n);
     return n;
+  }
+
+  // Makes room for `need` bytes within both limits; false when the budget has none left.
+  // The body grows by doubling as a string would, but only as far as the limits allow, so
+  // what is counted is what is held.
+  bool Hold(int64_t need) {
+    const auto capacity = static_cast<int64_t>(received.capacity());
+    if (need <= capacity) return true;
+    const int64_t others = *bodiesHeld - held;
+    const int64_t left = bodiesBudget - others;
+    if (need > left) return false;
+    const int64_t grown = std::min({std::max(need, 2 * capacity), bodyLimit, left});
+    std::string bigger;
+    bigger.reserve(static_cast<size_t>(grown));
+    bigger.append(received);
+    received.swap(bigger);
+    held = static_cast<int64_t>(received.capacity());
+    *bodiesHeld = others + held;
+    return true;
   }
 
   RequestId id = 0;
@@ -55,6 +77,9 @@ struct Web::Transfer {
   CURLM* multi = nullptr;  // set while the handle is added to it
   std::string received;
   int64_t bodyLimit = 0;
+  int64_t bodiesBudget = 0;
+  int64_t* bodiesHeld = nullptr;
+  int64_t held = 0;  // this body's share of *bodiesHeld
   bool tooLarge = false;
   char errorText[CURL_ERROR_SIZE] = {};
   CURLcode result = CURLE_OK;
@@ -64,6 +89,7 @@ struct Web::Transfer {
   ~Transfer() {
     if (multi) curl_multi_remove_handle(multi, easy);
     if (easy) curl_easy_cleanup(easy);
+    if (bodiesHeld) *bodiesHeld -= held;
   }
 };
 
@@ -78,7 +104,7 @@ Web::~Web() {
   if (curl_->multi) curl_multi_cleanup(curl_->multi);
 }
 
-RequestId Web::GetText(const std::string& url, double timeoutSeconds, std::function<void(const Response&)> done) {
+RequestId Web::GetText(const std::string& url, double timeoutSeconds, std::function<void(Response&)> done) {
   return Start(url, timeoutSeconds, [done = std::move(done)](Response& r) {
     if (done) done(r);
   });
@@ -99,6 +125,8 @@ RequestId Web::Start(const std::string& url, double timeoutSeconds, std::functio
   t->url = url;
   t->done = std::move(done);
   t->bodyLimit = engine::Settings::Get().webBodyLimitBytes;
+  t->bodiesBudget = engine::Settings::Get().webBodiesInFlightLimitBytes;
+  t->bodiesHeld = &curl_->bodiesHeld;
   engine::Log::Trace("web", "GET " + url);
 
   t->easy = curl_easy_init();
@@ -148,6 +176,8 @@ bool Web::Cancel(RequestId id) {
 }
 
 size_t Web::pending() const { return transfers_.size(); }
+
+int64_t Web::bodyBytesHeld() const { return curl_->bodiesHeld; }
 
 void Web::Poll() {
   // Only what is ready now: a callback that starts a request sees it finish in a later frame.

@@ -59,7 +59,10 @@ TEST(Texture2DTest, DecodesPngAndJpegToTheirSizeAndLeavesAPlaceholderOtherwise) 
   truncated.resize(truncated.size() / 2);
   std::vector<uint8_t> badJpeg = Jpeg(16, 8);
   badJpeg.resize(40);
-  for (const auto& bytes : {std::vector<uint8_t>{}, std::vector<uint8_t>{'n', 'o', 'p', 'e'}, truncated, badJpeg, Png(4097, 1)}) {
+  std::vector<uint8_t> cutJpeg = Jpeg(64, 64);  // headers whole, the picture data cut
+  cutJpeg.resize(cutJpeg.size() / 2);
+  for (const auto& bytes :
+       {std::vector<uint8_t>{}, std::vector<uint8_t>{'n', 'o', 'p', 'e'}, truncated, badJpeg, cutJpeg, Png(4097, 1)}) {
     engine::Texture2D t(2, 2);
     EXPECT_FALSE(t.LoadImage(bytes));
     EXPECT_EQ(t.width(), 8);
