@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,8 @@ struct BrokenAnswer {
   const char* reason;  // the start of the logged reason
 };
 
+void PrintTo(const BrokenAnswer& answer, std::ostream* os) { *os << answer.name; }
+
 const char* const kNotAPicture = "not a whole PNG or JPEG image of at most 4096 pixels a side";
 
 std::string Half(const std::vector<uint8_t>& bytes) { return Text(bytes).substr(0, bytes.size() / 2); }
@@ -220,12 +223,16 @@ TEST_F(MediaCacheTest, ACopyThatNoLongerDecodesIsDroppedFetchedAgainAndNeverShow
   ASSERT_TRUE(Shows(BannerShown(), banner.good));
   view->BannerGroupView().Hide();
 
-  // Spoilt on the device after it was checked.
-  WriteCacheRaw(banner.cachePath, Half(Bytes(banner.good)));
+  // Spoilt on the device after it was checked, size and time unchanged: only the show finds it.
+  const std::filesystem::path file = core::FileManager::CacheFolderPath() / banner.cachePath;
+  const auto time = std::filesystem::last_write_time(file);
+  std::string spoilt = banner.good;
+  for (size_t i = 60; i < 70; ++i) spoilt[i] = '\xff';
+  WriteCacheRaw(banner.cachePath, spoilt);
+  std::filesystem::last_write_time(file, time);
   server.Serve(banner.url, fresh);
   std::shared_ptr<const engine::Sprite> shown = BannerShown();
   ASSERT_NE(shown, nullptr);
-  EXPECT_FALSE(Shows(shown, Half(Bytes(banner.good))));
   EXPECT_EQ(shown->texture()->width(), 728) << "the built-in copy stands in";
   EXPECT_FALSE(core::FileManager::IsFileExists(banner.cachePath)) << "dropped";
   EXPECT_EQ(Warnings(), std::vector<std::string>{"PLEXA: cached medium " + banner.cachePath + " dropped: " + kNotAPicture});
@@ -235,6 +242,7 @@ TEST_F(MediaCacheTest, ACopyThatNoLongerDecodesIsDroppedFetchedAgainAndNeverShow
   EXPECT_TRUE(Shows(BannerShown(), fresh));
 }
 
+// Copies from an earlier run, or changed behind the game's back, are checked when first asked for.
 TEST_F(MediaCacheTest, ABrokenCopyFromAnEarlierRunDoesNotCountAsLoaded) {
   Start();
   Cache("com.main", {});
@@ -245,6 +253,8 @@ TEST_F(MediaCacheTest, ABrokenCopyFromAnEarlierRunDoesNotCountAsLoaded) {
   EXPECT_FALSE(core::FileManager::IsFileExists(Video().cachePath));
   WriteCacheRaw(Video().cachePath, Video().good);
   EXPECT_TRUE(manager->IsResourceLoaded(Video().cachePath));
+  WriteCacheRaw(Video().cachePath, Video().good.substr(0, 40));
+  EXPECT_FALSE(manager->IsResourceLoaded(Video().cachePath));
 }
 
 }  // namespace
