@@ -58,7 +58,8 @@ std::shared_ptr<PlexaWebLoader::PendingRequest> PlexaWebLoader::CreateWebRequest
     web.GetText(absolute, requestTimeout, [pending](net::Response& r) {
       pending->ok = r.ok;
       pending->result.status = r.status;
-      pending->result.text = std::move(r.body);  // a body may be megabytes: never two copies
+      // A body may be megabytes: never two copies, and none kept of a failed attempt.
+      if (r.ok) pending->result.text = std::move(r.body);
       pending->finished = true;
     });
   }

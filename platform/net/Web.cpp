@@ -1,6 +1,9 @@
 #include "net/Web.h"
 
 #include <curl/curl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -18,7 +21,15 @@ constexpr long kMaxRedirects = 5;
 
 void GlobalInit() {
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+#ifdef __GLIBC__
+    // Bodies of megabytes come and go. After each large free glibc raises its mmap threshold,
+    // so the next bodies come from the heap and stay in the process once freed (measured: 139
+    // instead of 85 MB under hostile answers); a fixed threshold hands them back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+  });
 }
 
 constexpr const char* kTooLarge = "too large";
@@ -53,13 +64,13 @@ struct Web::Transfer {
   }
 
   // Makes room for `need` bytes within both limits; false when the budget has none left.
-  // The body grows by doubling as a string would, but only as far as the limits allow, so
-  // what is counted is what is held.
+  // The body grows by doubling as a string would, but only as far as the limits allow, and
+  // while it moves the old and the new buffer both count: what is counted is what is held.
   bool Hold(int64_t need) {
     const auto capacity = static_cast<int64_t>(received.capacity());
     if (need <= capacity) return true;
     const int64_t others = *bodiesHeld - held;
-    const int64_t left = bodiesBudget - others;
+    const int64_t left = bodiesBudget - others - held;
     if (need > left) return false;
     const int64_t grown = std::min({std::max(need, 2 * capacity), bodyLimit, left});
     std::string bigger;
@@ -219,7 +230,7 @@ void Web::Finish(Transfer& t) {
     r.error = t.earlyError;
   } else if (t.tooLarge || t.result == CURLE_FILESIZE_EXCEEDED) {
     r.error = kTooLarge;
-    r.body.clear();
+    r.body = std::string();  // frees it, where clear() would keep its megabytes
   } else if (t.result == CURLE_OPERATION_TIMEDOUT) {
     r.error = "timeout";
     r.timedOut = true;

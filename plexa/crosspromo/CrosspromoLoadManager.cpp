@@ -152,7 +152,10 @@ std::shared_ptr<const engine::Sprite> CrosspromoLoadManager::LoadSprite(const st
   }
   auto texture = std::make_shared<engine::Texture2D>(2, 2);
   if (!texture->LoadImage(bytes)) {
-    if (StampOf(path)) Drop(path, MediaCheck::Problem(path, bytes));
+    if (StampOf(path)) {
+      const std::string problem = MediaCheck::Problem(path, bytes);
+      Drop(path, problem.empty() ? "not a picture" : problem);
+    }
     return nullptr;
   }
   return engine::Sprite::Create(std::move(texture));
