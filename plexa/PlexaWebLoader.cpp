@@ -1,5 +1,7 @@
 #include "plexa/PlexaWebLoader.h"
 
+#include <utility>
+
 #include "di/Container.h"
 #include "engine/World.h"
 #include "net/AssetBundleStore.h"
@@ -53,10 +55,11 @@ std::shared_ptr<PlexaWebLoader::PendingRequest> PlexaWebLoader::CreateWebRequest
                                  pending->finished = true;
                                });
   } else {
-    web.GetText(absolute, requestTimeout, [pending](const net::Response& r) {
+    web.GetText(absolute, requestTimeout, [pending](net::Response& r) {
       pending->ok = r.ok;
       pending->result.status = r.status;
-      pending->result.text = r.body;
+      // A body may be megabytes: never two copies, and none kept of a failed attempt.
+      if (r.ok) pending->result.text = std::move(r.body);
       pending->finished = true;
     });
   }

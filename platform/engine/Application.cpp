@@ -161,6 +161,11 @@ const std::map<std::string_view, Setter>& Setters() {
          auto n = ParseNumber<int64_t>(v);
          return n && *n > 0 && Assign(s.webBodyLimitBytes, n);
        }},
+      {"webBodiesInFlightLimitBytes",
+       [](AppSettings& s, std::string_view v) {
+         auto n = ParseNumber<int64_t>(v);
+         return n && *n > 0 && Assign(s.webBodiesInFlightLimitBytes, n);
+       }},
       {"deviceUniqueIdentifier",
        [](AppSettings& s, std::string_view v) {
          s.deviceUniqueIdentifier = v;

@@ -67,6 +67,9 @@ struct AppSettings {
   std::string deviceUniqueIdentifier;
   /// A web answer whose body would pass this many bytes fails as "too large".
   int64_t webBodyLimitBytes = int64_t{32} << 20;
+  /// What the bodies of all requests in flight may hold together; an answer that would pass
+  /// it fails as "too large" as well.
+  int64_t webBodiesInFlightLimitBytes = int64_t{64} << 20;
 };
 
 class Settings {

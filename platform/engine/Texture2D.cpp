@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 
 namespace engine {
@@ -35,10 +36,15 @@ bool DecodePng(std::span<const uint8_t> bytes, int& w, int& h, std::vector<uint8
 struct JpegError {
   jpeg_error_mgr mgr;
   std::jmp_buf jump;
+  bool cutShort = false;
 };
 
 void JpegExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1); }
 void JpegSilent(j_common_ptr) {}
+// The library pads a cut file with grey and only warns: a cut image is no image.
+void JpegMessage(j_common_ptr cinfo, int level) {
+  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<JpegError*>(cinfo->err)->cutShort = true;
+}
 
 bool DecodeJpeg(std::span<const uint8_t> bytes, int& w, int& h, std::vector<uint8_t>& out) {
   if (bytes.size() < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
@@ -47,6 +53,7 @@ bool DecodeJpeg(std::span<const uint8_t> bytes, int& w, int& h, std::vector<uint
   cinfo.err = jpeg_std_error(&err.mgr);
   err.mgr.error_exit = JpegExit;
   err.mgr.output_message = JpegSilent;
+  err.mgr.emit_message = JpegMessage;
   // Kept outside the jump's reach: nothing with a destructor lives between setjmp and longjmp.
   std::vector<uint8_t>* rgba = &out;
   if (setjmp(err.jump)) {
@@ -74,6 +81,7 @@ bool DecodeJpeg(std::span<const uint8_t> bytes, int& w, int& h, std::vector<uint
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
+  if (err.cutShort) return false;
   w = static_cast<int>(width);
   h = static_cast<int>(height);
   return true;

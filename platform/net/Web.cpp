@@ -1,6 +1,9 @@
 #include "net/Web.h"
 
 #include <curl/curl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -18,7 +21,15 @@ constexpr long kMaxRedirects = 5;
 
 void GlobalInit() {
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+#ifdef __GLIBC__
+    // Bodies of megabytes come and go. After each large free glibc raises its mmap threshold,
+    // so the next bodies come from the heap and stay in the process once freed (measured: 139
+    // instead of 85 MB under hostile answers); a fixed threshold hands them back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+  });
 }
 
 constexpr const char* kTooLarge = "too large";
@@ -35,18 +46,40 @@ struct Web::Curl {
   CURLM* multi = nullptr;
   // Requests that failed before reaching curl; they complete on the next poll.
   std::vector<RequestId> failedEarly;
+  // What the bodies of all transfers hold now, against the settings' budget.
+  int64_t bodiesHeld = 0;
 };
 
 struct Web::Transfer {
   static size_t Receive(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
-    if (static_cast<int64_t>(t->received.size() + n) > t->bodyLimit) {
+    const int64_t need = static_cast<int64_t>(t->received.size() + n);
+    if (need > t->bodyLimit || !t->Hold(need)) {
       t->tooLarge = true;
       return 0;  // curl ends the transfer with a write error
     }
     t->received.append(data, n);
     return n;
+  }
+
+  // Makes room for `need` bytes within both limits; false when the budget has none left.
+  // The body grows by doubling as a string would, but only as far as the limits allow, and
+  // while it moves the old and the new buffer both count: what is counted is what is held.
+  bool Hold(int64_t need) {
+    const auto capacity = static_cast<int64_t>(received.capacity());
+    if (need <= capacity) return true;
+    const int64_t others = *bodiesHeld - held;
+    const int64_t left = bodiesBudget - others - held;
+    if (need > left) return false;
+    const int64_t grown = std::min({std::max(need, 2 * capacity), bodyLimit, left});
+    std::string bigger;
+    bigger.reserve(static_cast<size_t>(grown));
+    bigger.append(received);
+    received.swap(bigger);
+    held = static_cast<int64_t>(received.capacity());
+    *bodiesHeld = others + held;
+    return true;
   }
 
   RequestId id = 0;
@@ -55,6 +88,9 @@ struct Web::Transfer {
   CURLM* multi = nullptr;  // set while the handle is added to it
   std::string received;
   int64_t bodyLimit = 0;
+  int64_t bodiesBudget = 0;
+  int64_t* bodiesHeld = nullptr;
+  int64_t held = 0;  // this body's share of *bodiesHeld
   bool tooLarge = false;
   char errorText[CURL_ERROR_SIZE] = {};
   CURLcode result = CURLE_OK;
@@ -64,6 +100,7 @@ struct Web::Transfer {
   ~Transfer() {
     if (multi) curl_multi_remove_handle(multi, easy);
     if (easy) curl_easy_cleanup(easy);
+    if (bodiesHeld) *bodiesHeld -= held;
   }
 };
 
@@ -78,7 +115,7 @@ Web::~Web() {
   if (curl_->multi) curl_multi_cleanup(curl_->multi);
 }
 
-RequestId Web::GetText(const std::string& url, double timeoutSeconds, std::function<void(const Response&)> done) {
+RequestId Web::GetText(const std::string& url, double timeoutSeconds, std::function<void(Response&)> done) {
   return Start(url, timeoutSeconds, [done = std::move(done)](Response& r) {
     if (done) done(r);
   });
@@ -99,6 +136,8 @@ RequestId Web::Start(const std::string& url, double timeoutSeconds, std::functio
   t->url = url;
   t->done = std::move(done);
   t->bodyLimit = engine::Settings::Get().webBodyLimitBytes;
+  t->bodiesBudget = engine::Settings::Get().webBodiesInFlightLimitBytes;
+  t->bodiesHeld = &curl_->bodiesHeld;
   engine::Log::Trace("web", "GET " + url);
 
   t->easy = curl_easy_init();
@@ -149,6 +188,8 @@ bool Web::Cancel(RequestId id) {
 
 size_t Web::pending() const { return transfers_.size(); }
 
+int64_t Web::bodyBytesHeld() const { return curl_->bodiesHeld; }
+
 void Web::Poll() {
   // Only what is ready now: a callback that starts a request sees it finish in a later frame.
   std::vector<RequestId> ready;
@@ -189,7 +230,7 @@ void Web::Finish(Transfer& t) {
     r.error = t.earlyError;
   } else if (t.tooLarge || t.result == CURLE_FILESIZE_EXCEEDED) {
     r.error = kTooLarge;
-    r.body.clear();
+    r.body = std::string();  // frees it, where clear() would keep its megabytes
   } else if (t.result == CURLE_OPERATION_TIMEDOUT) {
     r.error = "timeout";
     r.timedOut = true;

@@ -34,15 +34,19 @@ class Web : public engine::WorldModule {
   Web(const Web&) = delete;
   Web& operator=(const Web&) = delete;
 
-  /// Starts a GET; `done` runs in a later frame (never inside this call).
-  /// `timeoutSeconds` bounds the whole transfer; 0 or less means no limit.
-  RequestId GetText(const std::string& url, double timeoutSeconds, std::function<void(const Response&)> done);
+  /// Starts a GET; `done` runs in a later frame (never inside this call), and may move the
+  /// body out of the response. `timeoutSeconds` bounds the whole transfer; 0 or less means
+  /// no limit. A body past the settings' `webBodyLimitBytes`, or one that would take the
+  /// bodies of all transfers in flight past `webBodiesInFlightLimitBytes`, fails as "too large".
+  RequestId GetText(const std::string& url, double timeoutSeconds, std::function<void(Response&)> done);
   RequestId GetBytes(const std::string& url, double timeoutSeconds,
                      std::function<void(const BytesResponse&)> done);
 
   /// Drops a request; its callback never runs. False when it is not pending.
   bool Cancel(RequestId id);
   size_t pending() const;
+  /// Bytes the bodies of the transfers in flight hold now (what the budget counts).
+  int64_t bodyBytesHeld() const;
 
   /// Advances the transfers and calls the completions of those that ended.
   /// The world calls this every frame; tests need not.

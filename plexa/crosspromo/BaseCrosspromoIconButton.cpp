@@ -29,6 +29,7 @@ bool BaseCrosspromoIconButton::IsReadyToShow() {
   const std::string bundleId = icon.CurrentAppBundleId();
   if (!Utils::IsPlainName(bundleId)) return false;
   auto sprite = _crosspromoLoadManager->LoadSprite(LoadPaths::GetCrosspromoIconCachePath(bundleId, _iconType));
+  if (!sprite) return false;  // a copy that no longer decodes was dropped: never show it broken
   renderer->runtimeSprite = sprite;
   renderer->color = engine::Color::white();
   const float s = _scale * 100 / sprite->size().x;

@@ -28,6 +28,7 @@ bool BigIconController::TryToShow(std::function<void()> hideCallback) {
   const AppInfoData* app = _crosspromoLoadManager->GetAppInfo(bundleId);
   if (!app || !Utils::IsPlainName(bundleId)) return false;
   auto sprite = _crosspromoLoadManager->LoadSprite(LoadPaths::GetCrosspromoIconCachePath(bundleId, CrosspromoIconType::Big));
+  if (!sprite) return false;  // a copy that no longer decodes was dropped: never show it broken
   const AppLocalization* loc =
       app->AppLocalizationData ? app->AppLocalizationData->GetLocalization(_localizationController->CurrentRawLanguageCode()) : nullptr;
   const std::string description = loc ? loc->IconDesciption.value_or("") : "";

@@ -1,15 +1,20 @@
 #include "plexa/crosspromo/CrosspromoLoadManager.h"
 
 #include <exception>
+#include <span>
+#include <system_error>
+#include <vector>
 
 #include "core/FileManager.h"
 #include "di/Container.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Texture2D.h"
 #include "plexa/PlexaDataHolder.h"
 #include "plexa/PlexaWebLoader.h"
 #include "plexa/crosspromo/AppInfosLoader.h"
 #include "plexa/crosspromo/CrosspromoLoadersFactory.h"
+#include "plexa/crosspromo/MediaCheck.h"
 #include "plexa/crosspromo/ResourcesLoader.h"
 #include "ui/ILocalizationController.h"
 
@@ -89,12 +94,70 @@ const AppInfoData* CrosspromoLoadManager::GetAppInfo(const std::string& bundleId
   return it == _appsInfoData.end() ? nullptr : &it->second;
 }
 
-bool CrosspromoLoadManager::IsResourceLoaded(const std::string& path) const { return core::FileManager::IsFileExists(path); }
+std::optional<CrosspromoLoadManager::FileStamp> CrosspromoLoadManager::StampOf(const std::string& path) {
+  const std::optional<std::filesystem::path> file = core::FileManager::CacheFilePath(path);
+  if (!file) return std::nullopt;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
+  FileStamp stamp;
+  stamp.size = std::filesystem::file_size(*file, ec);
+  if (ec) return std::nullopt;
+  stamp.time = std::filesystem::last_write_time(*file, ec);
+  if (ec) return std::nullopt;
+  return stamp;
+}
 
-std::shared_ptr<const engine::Sprite> CrosspromoLoadManager::LoadSprite(const std::string& path) const {
-  const std::vector<uint8_t> bytes = core::FileManager::LoadBytes(path);
+bool CrosspromoLoadManager::IsResourceLoaded(const std::string& path) {
+  const std::optional<FileStamp> stamp = StampOf(path);
+  if (!stamp) {
+    _checkedFiles.erase(path);
+    return false;
+  }
+  if (auto it = _checkedFiles.find(path); it != _checkedFiles.end() && it->second == *stamp) return true;
+  // A copy from an earlier run, or one changed behind the game's back.
+  std::string problem;
+  try {
+    problem = MediaCheck::Problem(path, core::FileManager::LoadBytes(path));
+  } catch (const std::exception& e) {
+    engine::Log::Warning("PLEXA: cached medium " + path + " not read: " + e.what());
+    return false;
+  }
+  if (!problem.empty()) {
+    Drop(path, problem);
+    return false;
+  }
+  _checkedFiles[path] = *stamp;
+  return true;
+}
+
+void CrosspromoLoadManager::Drop(const std::string& path, const std::string& reason) {
+  engine::Log::Warning("PLEXA: cached medium " + path + " dropped: " + reason);
+  _checkedFiles.erase(path);
+  try {
+    core::FileManager::DeleteFile(path);
+  } catch (const std::exception& e) {
+    engine::Log::Warning("PLEXA: cached medium " + path + " not deleted: " + e.what());
+  }
+  if (auto it = _downloadUrls.find(path); it != _downloadUrls.end() && _resourcesLoader)
+    _resourcesLoader->AddToQueue(ResourceLoadOperation(it->second, path));
+}
+
+std::shared_ptr<const engine::Sprite> CrosspromoLoadManager::LoadSprite(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = core::FileManager::LoadBytes(path);
+  } catch (const std::exception& e) {
+    engine::Log::Warning("PLEXA: cached medium " + path + " not read: " + e.what());
+    return nullptr;
+  }
   auto texture = std::make_shared<engine::Texture2D>(2, 2);
-  texture->LoadImage(bytes);
+  if (!texture->LoadImage(bytes)) {
+    if (StampOf(path)) {
+      const std::string problem = MediaCheck::Problem(path, bytes);
+      Drop(path, problem.empty() ? "not a picture" : problem);
+    }
+    return nullptr;
+  }
   return engine::Sprite::Create(std::move(texture));
 }
 
@@ -103,16 +166,26 @@ engine::Routine CrosspromoLoadManager::LoadResourceCoroutine(ResourceLoadOperati
     if (callback) callback(false, op);
     co_return;
   }
+  _downloadUrls[op.SavePath()] = op.Url();
   _plexaWebLoader->Load(
       op.Url(),
-      [op, callback](const PlexaWebLoader::Request& request) {
-        bool ok = true;
-        try {
-          core::FileManager::SaveBytes(op.SavePath(), std::span<const uint8_t>(
-                                                           reinterpret_cast<const uint8_t*>(request.text.data()), request.text.size()));
-        } catch (const std::exception& e) {
-          engine::Log::Warning(std::string("PLEXA: medium not written: ") + e.what());
-          ok = false;
+      [this, op, callback](const PlexaWebLoader::Request& request) {
+        const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(request.text.data()), request.text.size());
+        bool ok = false;
+        // The old copy stays until a sound one replaces it: the views show what is cached.
+        if (const std::string problem = MediaCheck::Problem(op.SavePath(), bytes); !problem.empty()) {
+          engine::Log::Warning("PLEXA: medium " + op.SavePath() + " not saved: " + problem);
+        } else {
+          try {
+            core::FileManager::SaveBytes(op.SavePath(), bytes);
+            ok = true;
+          } catch (const std::exception& e) {
+            engine::Log::Warning(std::string("PLEXA: medium not written: ") + e.what());
+          }
+          if (const std::optional<FileStamp> stamp = ok ? StampOf(op.SavePath()) : std::nullopt)
+            _checkedFiles[op.SavePath()] = *stamp;
+          else
+            _checkedFiles.erase(op.SavePath());
         }
         if (callback) callback(ok, op);
       },

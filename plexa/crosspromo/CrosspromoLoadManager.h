@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "di/Lifecycle.h"
@@ -41,11 +44,16 @@ class CrosspromoLoadManager : public engine::Behaviour, public di::IInitializabl
 
   /// The kept information of that app, or null.
   const AppInfoData* GetAppInfo(const std::string& bundleId) const;
-  bool IsResourceLoaded(const std::string& path) const;
-  /// A sprite of the image at that cache path (100 pixels a unit); never null: a missing or
-  /// undecodable file gives the decoder's placeholder.
-  std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path) const;
-  /// Downloads one medium into the cache and reports (success, operation).
+  /// True when a copy at that cache path passed its check (`MediaCheck`). A copy not seen yet
+  /// in this run, or changed since, is checked now; one that fails is dropped (with a log
+  /// line) and fetched again when its download is known.
+  bool IsResourceLoaded(const std::string& path);
+  /// A sprite of the image at that cache path (100 pixels a unit); null when the file is
+  /// missing or does not decode, and such a file is dropped as IsResourceLoaded drops it.
+  std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path);
+  /// Downloads one medium and replaces the cached copy only with a body that passes its
+  /// check; a failed check keeps the old copy, logs the file and the reason, and reports a
+  /// failure. Reports (success, operation).
   engine::Routine LoadResourceCoroutine(ResourceLoadOperation resourceLoadOperation, ResourceCallback callback);
 
   AppInfosLoader& AppInfos() { return *_appInfosLoader; }
@@ -58,6 +66,15 @@ class CrosspromoLoadManager : public engine::Behaviour, public di::IInitializabl
   void LanguageHandler(const std::string& code);
   void AppInfoLoadedHandler(const AppInfoData& info);
 
+  // What identifies one version of a cached file.
+  struct FileStamp {
+    uintmax_t size = 0;
+    std::filesystem::file_time_type time;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static std::optional<FileStamp> StampOf(const std::string& path);
+  void Drop(const std::string& path, const std::string& reason);
+
   CrosspromoLoadersFactory* _crosspromoLoadersFactory = nullptr;
   PlexaDataHolder* _plexaDataHolder = nullptr;
   ui::ILocalizationController* _localizationController = nullptr;
@@ -65,6 +82,10 @@ class CrosspromoLoadManager : public engine::Behaviour, public di::IInitializabl
   std::unique_ptr<AppInfosLoader> _appInfosLoader;
   std::unique_ptr<ResourcesLoader> _resourcesLoader;
   std::map<std::string, AppInfoData> _appsInfoData;
+  // Cache paths whose copy passed its check, as it was then.
+  std::map<std::string, FileStamp> _checkedFiles;
+  // The download of each cache path seen in this run, to fetch a dropped copy again.
+  std::map<std::string, std::string> _downloadUrls;
   engine::Connections _subscriptions;
 };
 

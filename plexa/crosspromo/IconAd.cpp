@@ -87,9 +87,9 @@ void IconAd::Click() {
 std::string IconAd::GetUrl(const AppInfoData& appInfo) const {
   const std::string bundleId = appInfo.CommonInfo ? appInfo.CommonInfo->BundleId.value_or("") : "";
   auto platformData = _plexaDataHolder->PlatformData();
-  return LoadPaths::GetCrosspromoIconUrl(
-      _plexaDataHolder->Platform(), Utils::GetCategoryId(platformData ? platformData->CategoriesData : std::nullopt, bundleId),
-      bundleId, _iconType);
+  const std::string category = Utils::GetCategoryId(platformData ? platformData->CategoriesData : std::nullopt, bundleId);
+  if (category.empty()) return {};
+  return LoadPaths::GetCrosspromoIconUrl(_plexaDataHolder->Platform(), category, bundleId, _iconType);
 }
 
 }  // namespace plexa

@@ -42,6 +42,8 @@ class IconAd {
   bool IsAvailable();
   void Show();
   void Click();
+  /// The icon's download path, in the promoted app's category; empty when the app is in no
+  /// category of the platform data (there is nothing to ask for).
   std::string GetUrl(const AppInfoData& appInfoData) const;
 
   CrosspromoIconType IconType() const { return _iconType; }

@@ -1,5 +1,6 @@
 // The presenters' shows: the app's cached media in the right view, or the built-in copy.
 #include <optional>
+#include <utility>
 
 #include "core/FileManager.h"
 #include "engine/Resources.h"
@@ -69,8 +70,9 @@ void CrosspromoBanner::Show(MediationNetwork network) {
     }
     case CrosspromoAdContentType::Image: {
       const std::string path = LoadPaths::GetCrosspromoImageCachePath(id, AdType::Banner, code);
-      if (_crosspromoLoadManager->IsResourceLoaded(path))
-        _crosspromoAdsViewController->BannerGroupView().Show(network, _crosspromoLoadManager->LoadSprite(path));
+      auto sprite = _crosspromoLoadManager->IsResourceLoaded(path) ? _crosspromoLoadManager->LoadSprite(path) : nullptr;
+      if (sprite)
+        _crosspromoAdsViewController->BannerGroupView().Show(network, std::move(sprite));
       else
         ShowPreCached(network);
       return;
@@ -91,8 +93,9 @@ void CrosspromoBanner::Pause(bool status) {
 void CrosspromoInterstitial::Show(MediationNetwork network) {
   if (!_crosspromoAdsViewController) return;
   const std::string path = LoadPaths::GetCrosspromoImageCachePath(BundleId(), AdType::Interstitial, LanguageCode());
-  if (_crosspromoLoadManager->IsResourceLoaded(path))
-    _crosspromoAdsViewController->InterstitialGroupView().Show(network, _crosspromoLoadManager->LoadSprite(path));
+  auto sprite = _crosspromoLoadManager->IsResourceLoaded(path) ? _crosspromoLoadManager->LoadSprite(path) : nullptr;
+  if (sprite)
+    _crosspromoAdsViewController->InterstitialGroupView().Show(network, std::move(sprite));
   else
     ShowPreCached(network);
 }
@@ -101,8 +104,11 @@ void CrosspromoRewarded::Show(MediationNetwork network) {
   if (!_crosspromoAdsViewController) return;
   const std::string icon = LoadPaths::GetCrosspromoIconCachePath(BundleId(), CrosspromoIconType::Big);
   const std::string video = LoadPaths::GetCrosspromoVideoCachePath(BundleId(), AdType::Rewarded, LanguageCode());
-  if (_crosspromoLoadManager->IsResourceLoaded(icon) && _crosspromoLoadManager->IsResourceLoaded(video))
-    _crosspromoAdsViewController->RewardGroupView().Show(network, video, _crosspromoLoadManager->LoadSprite(icon),
+  auto sprite = _crosspromoLoadManager->IsResourceLoaded(icon) && _crosspromoLoadManager->IsResourceLoaded(video)
+                    ? _crosspromoLoadManager->LoadSprite(icon)
+                    : nullptr;
+  if (sprite)
+    _crosspromoAdsViewController->RewardGroupView().Show(network, video, std::move(sprite),
                                                          _currentAppLocalization ? _currentAppLocalization->IconDesciption.value_or("") : "");
   else
     ShowPreCached(network);

@@ -39,9 +39,17 @@ void ResourcesLoader::AddToQueue(const AppInfoData* info, const std::string& lan
          LoadPaths::GetCrosspromoImageCachePath(bundleId, AdType::Interstitial, code));
   Append(cc.Rewarded().GetUrl(*info, CrosspromoAdContentType::Video),
          LoadPaths::GetCrosspromoVideoCachePath(bundleId, AdType::Rewarded, code));
-  Append(cc.Icon().GetUrl(*info, CrosspromoIconType::Big), LoadPaths::GetCrosspromoIconCachePath(bundleId, CrosspromoIconType::Big));
-  Append(cc.Icon().GetUrl(*info, CrosspromoIconType::Small),
-         LoadPaths::GetCrosspromoIconCachePath(bundleId, CrosspromoIconType::Small));
+  const std::string bigIcon = cc.Icon().GetUrl(*info, CrosspromoIconType::Big);
+  const std::string smallIcon = cc.Icon().GetUrl(*info, CrosspromoIconType::Small);
+  if (bigIcon.empty() || smallIcon.empty())
+    engine::Log::Warning("PLEXA: icons of app \"" + bundleId + "\" not loaded: the app is in no category");
+  if (!bigIcon.empty()) Append(bigIcon, LoadPaths::GetCrosspromoIconCachePath(bundleId, CrosspromoIconType::Big));
+  if (!smallIcon.empty()) Append(smallIcon, LoadPaths::GetCrosspromoIconCachePath(bundleId, CrosspromoIconType::Small));
+  LoadStart();
+}
+
+void ResourcesLoader::AddToQueue(ResourceLoadOperation operation) {
+  Append(operation.Url(), operation.SavePath());
   LoadStart();
 }
 

@@ -22,8 +22,11 @@ class ResourcesLoader : public Crosspromo::AbstractLoader<ResourceLoadOperation>
 
   /// Queues the app's banner, interstitial, rewarded video, big and small icon (each unless
   /// its URL is queued already), then starts the queue. An app whose identifier or chosen
-  /// language code is not a plain name queues nothing (with a log line).
+  /// language code is not a plain name queues nothing (with a log line); an app in no
+  /// category of the platform data queues no icons (with a log line).
   void AddToQueue(const AppInfoData* appInfoData, const std::string& languageCode);
+  /// Queues one medium again (unless its URL is queued already) and starts the queue.
+  void AddToQueue(ResourceLoadOperation operation);
   /// Empties the queue; the download in flight goes on.
   void ResetQueue(const std::vector<const AppInfoData*>& appInfos, const std::string& languageCode);
 

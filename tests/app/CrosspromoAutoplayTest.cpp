@@ -134,7 +134,7 @@ TEST_F(CrosspromoAutoplayTest, AMediationsCrosspromoRewardedVideoIsClosedAfterIt
   core::FileManager::Save("PLEXA/Crosspromo/CrosspromoBackFill.dat",
                           R"({"Default":{"LanguageCode":"en","MainApp":"com.promo","OtherApps":[]}})");
   core::FileManager::SaveBytes("PLEXA/Crosspromo/com.promo/Icon_Big.png", testing_support::Png(512, 512));
-  core::FileManager::SaveBytes("PLEXA/Crosspromo/com.promo/en/Rewarded.mp4", std::vector<uint8_t>(64, 0));
+  core::FileManager::SaveBytes("PLEXA/Crosspromo/com.promo/en/Rewarded.mp4", testing_support::Mp4("rewarded video"));
   engine::VideoLibrary::SetDefaultLength(60);  // longer than the countdown
   content::RegisterContent(*world);
   world->BuildProjectContainer([&](di::Container& c) { app::InstallProject(c, app::ParentalGate::None); });

@@ -144,7 +144,8 @@ class CrosspromoEndToEndTest : public PlexaEndToEndTest {
       media[app + "Resources/IconBig.png"] = Image(256, 256);
       media[app + "Resources/Banner/Banner_en.png"] = Image(64, 32);
       media[app + "Resources/Interstitial/Interstitial_en.png"] = Image(32, 64);
-      media[app + "Resources/Rewarded/Rewarded_en.mp4"] = std::string("video of ") + id;
+      const std::vector<uint8_t> video = testing_support::Mp4(std::string("video of ") + id);
+      media[app + "Resources/Rewarded/Rewarded_en.mp4"] = std::string(video.begin(), video.end());
     }
     // What the unsafe code would ask for.
     media[std::string(kCategory) + "AppsInfo/com.example.badcode/Resources/Banner/Banner_../x.png"] = "climbed";

@@ -30,7 +30,7 @@ class CrosspromoViewsTest : public CrosspromoFixture {
     events += view->OnHide().Subscribe([this](AdType t, MediationNetwork) { log.push_back("hide " + plexa::EnumText(t)); });
     events += view->OnClick().Subscribe([this](AdType t, MediationNetwork) { log.push_back("click " + plexa::EnumText(t)); });
   }
-  std::shared_ptr<const engine::Sprite> Sprite() { return manager->LoadSprite("none"); }
+  std::shared_ptr<const engine::Sprite> Sprite() { return engine::Sprite::Create(std::make_shared<engine::Texture2D>(8, 8)); }
   std::vector<std::string> log;
   engine::Connections events;
 };

@@ -12,6 +12,7 @@
 #include "plexa/crosspromo/CrosspromoLoadManager.h"
 #include "plexa/crosspromo/CrosspromoLoadersFactory.h"
 #include "plexa/crosspromo/ResourcesLoader.h"
+#include "support/TestImages.h"
 
 namespace {
 
@@ -26,6 +27,13 @@ std::string AppInfo(const std::string& id, const std::string& code = "en", const
   return R"({"CommonInfo":{"BundleId":")" + id + R"(","StoreUrl":"market://details?id=)" + id +
          R"("},"AppLocalizationData":{"Default":{"LanguageCode":")" + code + R"(","IconDesciption":"Play!","BannerType":")" +
          banner + R"("}}})";
+}
+
+// A real picture or video for a medium's file name, telling its text apart.
+std::string Medium(const std::string& file, const std::string& text) {
+  const std::vector<uint8_t> bytes =
+      file.ends_with(".mp4") ? testing_support::Mp4(text) : testing_support::Png(16, 8, text);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 class LoadManagerTest : public plexa_test::PlexaSdkFixture {
@@ -51,7 +59,7 @@ class LoadManagerTest : public plexa_test::PlexaSdkFixture {
     server.Serve(InfoPath(id), AppInfo(id, code, banner), 200, "application/json");
     for (const char* f : {"Banner/Banner_en.png", "Banner/Banner_en.mp4", "Interstitial/Interstitial_en.png",
                           "Rewarded/Rewarded_en.mp4", "IconBig.png", "IconSmall.png"})
-      server.Serve(Media(id, f), id + "|" + f, 200, "application/octet-stream");
+      server.Serve(Media(id, f), Medium(f, id + "|" + f), 200, "application/octet-stream");
   }
   // The server's requests under the cdn, in arrival order, as paths below the category.
   std::vector<std::string> CdnRequests() const {
@@ -95,11 +103,11 @@ TEST_F(LoadManagerTest, QueuesAppsOnceInOrderAndCachesTheirMediaAtTheirPaths) {
     EXPECT_EQ(r.find("evil"), std::string::npos) << r;
     EXPECT_EQ(r.find("com.badcode/Resources"), std::string::npos) << r;
   }
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Banner.png"), "com.main|Banner/Banner_en.png");
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Interstitial.png"), "com.main|Interstitial/Interstitial_en.png");
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Rewarded.mp4"), "com.main|Rewarded/Rewarded_en.mp4");
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.feat/Icon_Big.png"), "com.feat|IconBig.png");
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.feat/Icon_Small.png"), "com.feat|IconSmall.png");
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Banner.png"), Medium(".png", "com.main|Banner/Banner_en.png"));
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Interstitial.png"), Medium(".png", "com.main|Interstitial/Interstitial_en.png"));
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Rewarded.mp4"), Medium(".mp4", "com.main|Rewarded/Rewarded_en.mp4"));
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.feat/Icon_Big.png"), Medium(".png", "com.feat|IconBig.png"));
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.feat/Icon_Small.png"), Medium(".png", "com.feat|IconSmall.png"));
   EXPECT_TRUE(manager->IsResourceLoaded("PLEXA/Crosspromo/com.b/en/Banner.png"));
   EXPECT_FALSE(manager->IsResourceLoaded("PLEXA/Crosspromo/com.c/en/Banner.png"));
   // Nothing was written outside the cache folder's own apps.
@@ -136,16 +144,16 @@ TEST_F(LoadManagerTest, OfflineAFailedAppAndAFailedMediumComeBackEveryFiveSecond
   EXPECT_EQ(server.hits(Media("com.main", "IconBig.png")), 1);
   Advance(0.6);
   ASSERT_TRUE(Until([&] { return server.hits(InfoPath("com.a")) == 2 && server.hits(Media("com.main", "IconBig.png")) == 2; }, 10));
-  server.Serve(Media("com.main", "IconBig.png"), "big", 200);
+  server.Serve(Media("com.main", "IconBig.png"), Medium(".png", "big"), 200);
   Advance(5.1);
   ASSERT_TRUE(Until([&] { return manager->IsResourceLoaded("PLEXA/Crosspromo/com.main/Icon_Big.png"); }, 10));
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/Icon_Big.png"), "big");
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/Icon_Big.png"), Medium(".png", "big"));
 }
 
 TEST_F(LoadManagerTest, ALanguageChangeInFlightRequeuesAndTheArrivalLoadsTheNewLanguagesMedia) {
   ServeApp("com.main");
   for (const char* f : {"Banner/Banner_de.png", "Interstitial/Interstitial_de.png", "Rewarded/Rewarded_de.mp4"})
-    server.Serve(Media("com.main", f), std::string("de|") + f, 200);
+    server.Serve(Media("com.main", f), Medium(f, std::string("de|") + f), 200);
   server.Delay(InfoPath("com.main"), 0.3);
   holder->SetCrosspromoBackFillData(PlexaJson::Read<plexa::BackFillData>(
       R"({"Default":{"LanguageCode":"en","MainApp":"com.main","OtherApps":["com.a","com.b"]}})"));
@@ -153,8 +161,26 @@ TEST_F(LoadManagerTest, ALanguageChangeInFlightRequeuesAndTheArrivalLoadsTheNewL
   language.LocalizationChange("de", true);
   ASSERT_TRUE(Until([&] { return Idle() && manager->GetAppInfo("com.main"); }, 10));
   // The app's only localisation is English: the German file is stored under its code.
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Banner.png"), "de|Banner/Banner_de.png");
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Banner.png"), Medium(".png", "de|Banner/Banner_de.png"));
   EXPECT_EQ(server.hits(Media("com.main", "Banner/Banner_en.png")), 0);
+}
+
+TEST_F(LoadManagerTest, AnAppInNoCategoryGetsItsMediaButNoIconRequest) {
+  // The information served for com.a names an app the platform data does not list.
+  ServeApp("com.a");
+  server.Serve(InfoPath("com.a"), AppInfo("com.unlisted"), 200, "application/json");
+  holder->SetCrosspromoIconData(PlexaJson::Read<plexa::IconData>(R"({"Default":{"LanguageCode":"en","BundleId":"com.a"}})"));
+  ASSERT_TRUE(Until([&] { return Idle() && manager->GetAppInfo("com.unlisted"); }, 10));
+  for (const std::string& r : server.requests()) {
+    EXPECT_EQ(r.find("//"), std::string::npos) << r;
+    EXPECT_EQ(r.find("Icon"), std::string::npos) << r;
+  }
+  EXPECT_GT(server.hits("/cdn/mirabolt/Android/kids/AppsInfo/com.unlisted/Resources/Banner/Banner_en.png"), 0)
+      << "its other media are this app's category's";
+  int lines = 0;
+  for (const auto& l : engine::Log::Lines("log"))
+    if (l.text == R"(PLEXA: icons of app "com.unlisted" not loaded: the app is in no category)") ++lines;
+  EXPECT_EQ(lines, 1);
 }
 
 }  // namespace

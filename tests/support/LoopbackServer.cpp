@@ -30,7 +30,7 @@
 
 namespace {
 
-enum class Kind { Body, Redirect, Truncate, Drop };
+enum class Kind { Body, Redirect, Truncate, Overlong, Stall, Drop };
 
 struct Route {
   Kind kind = Kind::Body;
@@ -120,6 +120,24 @@ struct LoopbackServer::Impl {
                                    return false;  // ends the connection short of the declared length
                                  });
         break;
+      case Kind::Overlong:
+        res.status = 200;
+        res.set_content_provider(route.declaredLength, route.contentType,
+                                 [sent = route.body](size_t offset, size_t, httplib::DataSink& sink) {
+                                   if (offset == 0) sink.write(sent.data(), sent.size());
+                                   return true;
+                                 });
+        break;
+      case Kind::Stall:
+        res.status = 200;
+        res.set_chunked_content_provider(route.contentType,
+                                         [this, sent = route.body](size_t offset, httplib::DataSink& sink) {
+                                           if (offset == 0) return sink.write(sent.data(), sent.size());
+                                           std::unique_lock lock(mutex);
+                                           wake.wait(lock, [this] { return stopping; });
+                                           return false;
+                                         });
+        break;
       case Kind::Drop:
         ShutConnection(req.local_port, req.remote_port);
         break;
@@ -189,6 +207,21 @@ void LoopbackServer::Truncate(const std::string& path, std::string sent, size_t 
   r.kind = Kind::Truncate;
   r.body = std::move(sent);
   r.declaredLength = declaredLength;
+}
+
+void LoopbackServer::Overlong(const std::string& path, std::string body, size_t declaredLength) {
+  std::lock_guard lock(impl_->mutex);
+  Route& r = impl_->RouteFor(path);
+  r.kind = Kind::Overlong;
+  r.body = std::move(body);
+  r.declaredLength = declaredLength;
+}
+
+void LoopbackServer::Stall(const std::string& path, std::string sent) {
+  std::lock_guard lock(impl_->mutex);
+  Route& r = impl_->RouteFor(path);
+  r.kind = Kind::Stall;
+  r.body = std::move(sent);
 }
 
 void LoopbackServer::Drop(const std::string& path) {

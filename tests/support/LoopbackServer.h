@@ -33,6 +33,11 @@ class LoopbackServer {
   void Delay(const std::string& path, double seconds);
   /// Answers 200 declaring `declaredLength` bytes, sends only `sent`, then closes.
   void Truncate(const std::string& path, std::string sent, size_t declaredLength);
+  /// Answers 200 declaring `declaredLength` bytes and sends all of `body` (more than that).
+  void Overlong(const std::string& path, std::string body, size_t declaredLength);
+  /// Answers 200 without a declared length, sends `sent`, then holds the connection open
+  /// until the server stops.
+  void Stall(const std::string& path, std::string sent);
   /// Reads the request and closes the connection without answering.
   void Drop(const std::string& path);
 

@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <csetjmp>
-#include <cstdio>
-#include <cstring>
 #include <vector>
-
-#include <jpeglib.h>
-#include <png.h>
 
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -14,33 +8,8 @@
 
 namespace {
 
+using testing_support::Jpeg;
 using testing_support::Png;
-
-std::vector<uint8_t> Jpeg(int w, int h) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr err;
-  cinfo.err = jpeg_std_error(&err);
-  jpeg_create_compress(&cinfo);
-  unsigned char* mem = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &mem, &size);
-  cinfo.image_width = static_cast<JDIMENSION>(w);
-  cinfo.image_height = static_cast<JDIMENSION>(h);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(w) * 3, 200);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&cinfo, &r, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  std::vector<uint8_t> out(mem, mem + size);
-  jpeg_destroy_compress(&cinfo);
-  std::free(mem);
-  return out;
-}
 
 TEST(Texture2DTest, DecodesPngAndJpegToTheirSizeAndLeavesAPlaceholderOtherwise) {
   engine::Texture2D png(2, 2);
@@ -59,7 +28,10 @@ TEST(Texture2DTest, DecodesPngAndJpegToTheirSizeAndLeavesAPlaceholderOtherwise) 
   truncated.resize(truncated.size() / 2);
   std::vector<uint8_t> badJpeg = Jpeg(16, 8);
   badJpeg.resize(40);
-  for (const auto& bytes : {std::vector<uint8_t>{}, std::vector<uint8_t>{'n', 'o', 'p', 'e'}, truncated, badJpeg, Png(4097, 1)}) {
+  std::vector<uint8_t> cutJpeg = Jpeg(64, 64);  // headers whole, the picture data cut
+  cutJpeg.resize(cutJpeg.size() / 2);
+  for (const auto& bytes :
+       {std::vector<uint8_t>{}, std::vector<uint8_t>{'n', 'o', 'p', 'e'}, truncated, badJpeg, cutJpeg, Png(4097, 1)}) {
     engine::Texture2D t(2, 2);
     EXPECT_FALSE(t.LoadImage(bytes));
     EXPECT_EQ(t.width(), 8);

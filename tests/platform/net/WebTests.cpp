@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 class WebTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::Log::Clear(); }
+  void TearDown() override { engine::Settings::Reset(); }
 
   net::Response Get(const std::string& url, double timeout = 5) {
     std::optional<net::Response> got;
@@ -146,6 +147,29 @@ TEST_F(WebTest, AnAnswerPastTheBodyLimitFailsAsTooLarge) {
   EXPECT_TRUE(big.body.empty()) << "nothing of it is kept";
   EXPECT_TRUE(engine::Log::Contains("web", "/big -> failed: too large"));
   EXPECT_FALSE(engine::Settings::Apply("webBodyLimitBytes", "0"));
+}
+
+TEST_F(WebTest, BodiesInFlightShareOneBudget) {
+  EXPECT_EQ(engine::Settings::Get().webBodiesInFlightLimitBytes, 64 << 20) << "the default";
+  ASSERT_TRUE(engine::Settings::Apply("webBodiesInFlightLimitBytes", "3000"));
+  server.Stall("/stalled", std::string(2000, 's'));
+  server.Serve("/fits", std::string(500, 'f'));
+  server.Serve("/over", std::string(1500, 'o'));
+  bool stalledDone = false;
+  const net::RequestId stalled = web.GetText(server.url("/stalled"), 30, [&](const net::Response&) { stalledDone = true; });
+  ASSERT_TRUE(StepWorldUntil(world, [&] { return web.bodyBytesHeld() >= 2000; }));
+  EXPECT_TRUE(Get(server.url("/fits")).ok);
+  net::Response over = Get(server.url("/over"));
+  EXPECT_FALSE(over.ok);
+  EXPECT_EQ(over.error, "too large");
+  EXPECT_TRUE(over.body.empty());
+  EXPECT_TRUE(engine::Log::Contains("web", "/over -> failed: too large"));
+  // Once the stalled answer is gone, its share is free again.
+  EXPECT_TRUE(web.Cancel(stalled));
+  EXPECT_EQ(web.bodyBytesHeld(), 0);
+  EXPECT_TRUE(Get(server.url("/over")).ok);
+  EXPECT_FALSE(stalledDone);
+  EXPECT_FALSE(engine::Settings::Apply("webBodiesInFlightLimitBytes", "-1"));
 }
 
 TEST_F(WebTest, CancelledRequestNeverCallsBack) {
