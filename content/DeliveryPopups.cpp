@@ -23,7 +23,7 @@
 #include "media/ParticleSystem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
-#include "plexa/crosspromo/BaseCrosspromoIconButton.h"
+#include "crosspromo/BaseCrosspromoIconButton.h"
 #include "ui/KitUniversalSprite.h"
 #include "ui/PopupCamera.h"
 #include "ui/PopupCloseButton.h"

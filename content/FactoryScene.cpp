@@ -34,7 +34,7 @@
 #include "media/Animator.h"
 #include "kit/UIItem.h"
 #include "physics/Camera.h"
-#include "plexa/crosspromo/SmallIconButton.h"
+#include "crosspromo/SmallIconButton.h"
 #include "physics/Collider.h"
 #include "ui/BackButtonInstallerFixed.h"
 #include "ui/CommonPopupInstaller.h"

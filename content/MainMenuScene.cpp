@@ -9,7 +9,7 @@
 #include "engine/Scene.h"
 #include "kit/UIItem.h"
 #include "physics/Collider.h"
-#include "plexa/crosspromo/SmallIconButton.h"
+#include "crosspromo/SmallIconButton.h"
 #include "ui/PopupOpenButton.h"
 
 namespace content {

@@ -32,7 +32,7 @@
 #include "media/ParticleSystem.h"
 #include "physics/Camera.h"
 #include "physics/Collider.h"
-#include "plexa/crosspromo/SmallIconButton.h"
+#include "crosspromo/SmallIconButton.h"
 #include "ui/BackButtonInstaller.h"
 #include "ui/CommonPopupInstaller.h"
 #include "ui/LevelChangerButton.h"

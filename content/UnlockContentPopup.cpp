@@ -18,7 +18,7 @@
 #include "factory/StrewsConfigHolder.h"
 #include "factory/StrewsId.h"
 #include "kit/Sprite.h"
-#include "plexa/crosspromo/BaseCrosspromoIconButton.h"
+#include "crosspromo/BaseCrosspromoIconButton.h"
 #include "ui/PopupType.h"
 
 namespace content {

@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "plexa/FeaturedData.h"
 #include "plexa/IconData.h"
-#include "plexa/crosspromo/AdsShowingCounters.h"
+#include "crosspromo/AdsShowingCounters.h"
 #include "support/WorldFixture.h"
 
 namespace {

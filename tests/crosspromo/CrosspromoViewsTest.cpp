@@ -9,12 +9,12 @@
 #include "engine/Application.h"
 #include "media/Animator.h"
 #include "media/VideoPlayer.h"
-#include "plexa/crosspromo/CrosspromoAds.h"
-#include "plexa/crosspromo/CrosspromoBannerGroupView.h"
-#include "plexa/crosspromo/CrosspromoIconGroupView.h"
-#include "plexa/crosspromo/CrosspromoInterstitialGroupView.h"
-#include "plexa/crosspromo/CrosspromoRewardGroupView.h"
-#include "plexa/crosspromo/SmallIconButton.h"
+#include "crosspromo/CrosspromoAds.h"
+#include "crosspromo/CrosspromoBannerGroupView.h"
+#include "crosspromo/CrosspromoIconGroupView.h"
+#include "crosspromo/CrosspromoInterstitialGroupView.h"
+#include "crosspromo/CrosspromoRewardGroupView.h"
+#include "crosspromo/SmallIconButton.h"
 
 namespace {
 

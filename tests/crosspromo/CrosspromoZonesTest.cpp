@@ -23,11 +23,11 @@
 #include "core/COPPA.h"
 #include "core/LevelChangerInstaller.h"
 #include "core/LoadscreenManager.h"
-#include "plexa/crosspromo/CrosspromoBannerGroupView.h"
-#include "plexa/crosspromo/CrosspromoBannerImageView.h"
-#include "plexa/crosspromo/zones/BackFillAdapter.h"
-#include "plexa/crosspromo/zones/CrosspromoAdapterSettings.h"
-#include "plexa/crosspromo/zones/FeaturedAdapter.h"
+#include "crosspromo/CrosspromoBannerGroupView.h"
+#include "crosspromo/CrosspromoBannerImageView.h"
+#include "crosspromo/zones/BackFillAdapter.h"
+#include "crosspromo/zones/CrosspromoAdapterSettings.h"
+#include "crosspromo/zones/FeaturedAdapter.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "engine/Files.h"
 #include "plexa/PlexaJson.h"
 #include "plexa/PlexaSdkFixture.h"
-#include "plexa/crosspromo/AppInfosLoader.h"
-#include "plexa/crosspromo/CrosspromoController.h"
-#include "plexa/crosspromo/CrosspromoLoadManager.h"
-#include "plexa/crosspromo/CrosspromoLoadersFactory.h"
-#include "plexa/crosspromo/ResourcesLoader.h"
+#include "crosspromo/AppInfosLoader.h"
+#include "crosspromo/CrosspromoController.h"
+#include "crosspromo/CrosspromoLoadManager.h"
+#include "crosspromo/CrosspromoLoadersFactory.h"
+#include "crosspromo/ResourcesLoader.h"
 #include "support/TestImages.h"
 
 namespace {

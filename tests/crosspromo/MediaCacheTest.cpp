@@ -9,11 +9,11 @@
 #include "canvas/Image.h"
 #include "engine/Texture2D.h"
 #include "media/VideoPlayer.h"
-#include "plexa/crosspromo/CrosspromoBannerGroupView.h"
-#include "plexa/crosspromo/CrosspromoInterstitialGroupView.h"
-#include "plexa/crosspromo/CrosspromoInterstitialImageView.h"
-#include "plexa/crosspromo/CrosspromoRewardGroupView.h"
-#include "plexa/crosspromo/ResourcesLoader.h"
+#include "crosspromo/CrosspromoBannerGroupView.h"
+#include "crosspromo/CrosspromoInterstitialGroupView.h"
+#include "crosspromo/CrosspromoInterstitialImageView.h"
+#include "crosspromo/CrosspromoRewardGroupView.h"
+#include "crosspromo/ResourcesLoader.h"
 #include "support/TestImages.h"
 
 namespace {
