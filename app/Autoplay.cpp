@@ -60,6 +60,8 @@ void Autoplay::Update(engine::World& world) {
   const double now = world.time().unscaledTime;
   if (_finger.Settle(now)) return;
   _screen.Look(world);
+  // A child waits out a scene change: nothing under the load screen can be touched.
+  if (_screen.Loading()) return;
   autoplay::AutoplayStrategy* showing = nullptr;
   for (auto& s : _strategies)
     if (s->Applies(_screen)) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 
@@ -27,6 +29,9 @@ class AbstractLogoWindow : public engine::Behaviour {
 
   /// Hides the window, marks it shown, then raises OnEnd (the next window shows from inside).
   void End();
+
+  /// How the window was answered, as the trace writes it; empty for one that asks nothing.
+  virtual std::string TraceAnswer() const { return {}; }
 
  protected:
   AbstractLogoWindow() = default;

@@ -1,5 +1,7 @@
 #include "services/LogoController.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "services/AbstractLogoWindow.h"
 
 namespace services {
@@ -19,6 +21,7 @@ void LogoController::ShowNextWindow() {
   }
   _currentWindow = next;
   _windowEnd = next->OnEnd().Subscribe([this] { OnWindowEnd(); });
+  engine::Log::Trace("ui", "window show " + next->gameObject().name);
   next->Show();
 }
 

@@ -28,10 +28,16 @@ void WindowAskForConsent::Hide() {
 }
 
 void WindowAskForConsent::ConsentGetResult(bool result) {
+  _result = result;
   SetAll(_startPageObjs, false);
   SetAll(_disagreePageObjs, !result);
   SetAll(_agreePageObjs, result);
   if (_askForConsent) _askForConsent->SetConsentResult(result);
+}
+
+std::string WindowAskForConsent::TraceAnswer() const {
+  if (!_result) return "-";
+  return *_result ? "yes" : "no";
 }
 
 void WindowAskForConsent::SetAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -31,10 +33,14 @@ class WindowAskForConsent : public AbstractLogoWindow {
   /// Records the answer and shows its page.
   void ConsentGetResult(bool result);
 
+  /// "yes" or "no"; "-" before an answer.
+  std::string TraceAnswer() const override;
+
  private:
   static void SetAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active);
 
   ads::IAskForConsent* _askForConsent = nullptr;
+  std::optional<bool> _result;
 };
 
 }  // namespace services

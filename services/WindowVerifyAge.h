@@ -40,6 +40,8 @@ class WindowVerifyAge : public AbstractLogoWindow {
   void Complete();
 
   int AgeValue() const { return _ageValue; }
+  /// The typed age.
+  std::string TraceAnswer() const override { return std::to_string(_ageValue); }
 
  private:
   void SetAge(int age, const std::string& text);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/SerializedPrefsBool.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -21,6 +23,8 @@ class WindowsTermsOfUse : public AbstractLogoWindow {
   void Show() override;
   /// Stores that the notice was shown, then hides it.
   void Hide() override;
+  /// The notice has one answer.
+  std::string TraceAnswer() const override { return "accept"; }
 
  private:
   core::SerializedPrefsBool _needToShow{NeedToShowPrefsName, true};

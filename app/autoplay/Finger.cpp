@@ -54,6 +54,7 @@ void Finger::Drag(const engine::GameObject& object, engine::Vector2 from, const 
 }
 
 void Finger::Back() {
+  engine::Log::Trace("autoplay", "back");
   engine::Input::system().PushKey(engine::KeyCode::Escape, true);
   _backDown = true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "kit/UIInput.h"
 #include "kit/UIItem.h"
@@ -14,6 +15,9 @@ namespace app::autoplay {
 namespace {
 
 constexpr std::string_view kClone = "(Clone)";
+// The load screen's template and its cover, shown from the change's start until the new scene is in.
+constexpr std::string_view kLoadscreen = "Loadscreen";
+constexpr const char* kLoadscreenCover = "Screen";
 
 unsigned char Initial(std::string_view name) { return static_cast<unsigned char>(name.front()); }
 
@@ -41,6 +45,11 @@ void Screen::Look(engine::World& world) {
     return false;
   });
   _active.assign(_live.size(), Active::Unknown);
+  // A change without the load screen shows nothing new, but the old scene is already gone for a touch.
+  _loading = !world.pendingScene().empty();
+  for (engine::GameObject* screen : Find(kLoadscreen))
+    if (engine::Transform* cover = screen->transform().Find(kLoadscreenCover))
+      _loading = _loading || cover->gameObject().activeInHierarchy();
 }
 
 bool Screen::Shown(size_t place) const {

@@ -28,6 +28,9 @@ class Screen {
   void Look(engine::World& world);
   /// The world last looked at.
   engine::World& world() const { return *_world; }
+  /// A scene change is under way: the load screen covers the view, or the next scene is on its
+  /// way and the old one no longer answers. No touch lands until it is over.
+  bool Loading() const { return _loading; }
 
   /// The live, active objects of that name (a template's copies too), in creation order.
   std::vector<engine::GameObject*> Find(std::string_view name) const;
@@ -63,6 +66,7 @@ class Screen {
   std::vector<engine::GameObject*> At(const std::vector<size_t>& places) const;
 
   engine::World* _world = nullptr;
+  bool _loading = false;
   std::vector<engine::GameObject*> _live;  // in creation order
   mutable std::vector<Active> _active;     // by place in `_live`
   // Places in `_live` by the length of the name and by its first letter, so that a look-up

@@ -27,8 +27,14 @@ std::string Printed(const LogLine& line) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%.2f", line.time);
   std::string out = std::string(stamp) + " " + line.category + " ";
-  if (line.level == LogLevel::Warning) out += "warning: ";
-  if (line.level == LogLevel::Error) out += "error: ";
+  // The game's own log says its level, so a reader tells a note from a problem.
+  if (line.category == "log") {
+    switch (line.level) {
+      case LogLevel::Info: out += "info: "; break;
+      case LogLevel::Warning: out += "warning: "; break;
+      case LogLevel::Error: out += "error: "; break;
+    }
+  }
   return out + line.text;
 }
 

@@ -27,7 +27,7 @@ bool AssetPlatform::Set(const std::string& platform) {
   State& s = state();
   if (s.current == platform) return true;
   s.current = platform;
-  engine::Log::Trace("kit", "asset platform " + platform);
+  engine::Log::Trace("app", "asset platform " + platform);
   s.changed.Raise(s.current);
   return true;
 }

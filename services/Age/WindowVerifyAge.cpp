@@ -28,6 +28,11 @@ void WindowVerifyAge::Hide() {
   if (engine::GameObject* window = _window.get()) window->SetActive(false);
 }
 
+std::string WindowVerifyAge::TraceAnswer() const {
+  AgeInputView* view = _ageInputView.get();
+  return view ? std::to_string(view->Value()) : "-";
+}
+
 void WindowVerifyAge::Compete() {
   AgeInputView* view = _ageInputView.get();
   if (_coppa && view) _coppa->SetAge(view->Value());

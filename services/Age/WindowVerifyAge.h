@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -31,6 +33,9 @@ class WindowVerifyAge : public AbstractLogoWindow {
 
   /// Stores the keypad's age and ends the window (spelled so).
   void Compete();
+
+  /// The age on the keypad.
+  std::string TraceAnswer() const override;
 
  private:
   core::COPPA* _coppa = nullptr;

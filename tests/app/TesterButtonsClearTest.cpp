@@ -91,9 +91,11 @@ TEST_F(TesterButtonsClearTest, NoTargetOfTheBuiltInPlayerOverlapsTheHiddenTester
     lastScene = scene;
   }
   EXPECT_EQ(menus, 2) << "one whole loop of the game";
-  // The visit's and a factory run's touches were among them.
-  for (const char* name : {"DebugPanelCloseButton", "MediationTestSuiteCloseButton", "PlayButton", "FactoryGoToNextPhaseButton"})
+  // The visit's, the menu's and a factory run's touches were among them (the menu plays through
+  // the tablet it opens: its play button is never touched in this loop).
+  for (const char* name : {"DebugPanelCloseButton", "MediationTestSuiteCloseButton", "FactoryGoToNextPhaseButton"})
     EXPECT_NE(std::find(checked.begin(), checked.end(), name), checked.end()) << name;
+  EXPECT_TRUE(std::any_of(checked.begin(), checked.end(), [](const std::string& n) { return n.starts_with("ClientButton"); }));
 }
 
 }  // namespace

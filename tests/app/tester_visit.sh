@@ -1,15 +1,20 @@
 #!/bin/sh
-# The tester's visit on a fresh data folder. With --debug-build: in the first main menu the
-# panel opens, shows each module in order and closes, then the mediation test screen opens
-# with its zones and closes, and the game goes on to a later scene. Without it: no debug
-# line at all, the tap on the test screen's hidden button made, and the game goes on.
+# The tester's visit on a fresh data folder, in a whole cycle. With --debug-build: in the first
+# main menu the panel opens, shows each module in order and closes, then the mediation test
+# screen opens with its zones and closes, and the game goes on to a later scene. Without it: no
+# debug line at all, the tap on the test screen's hidden button made, and the game goes on.
+# With a trace checker and the trace reference after the build, the trace is held against it.
 set -eu
-game="$1"; data="$2.$$"; resources="$3"; build="$4"
-trap 'rm -rf "$data"' EXIT
+game="$1"; data="$2.$$"; resources="$3"; build="$4"; checker="${5:-}"; reference="${6:-}"
+trap 'rm -rf "$data" "$data.trace"' EXIT
 rm -rf "$data"
 flag=""; [ "$build" = debug ] && flag="--debug-build"
-out=$("$game" --autoplay --autoplay-visit tester $flag --seconds 400 --trace --seed 7 --data-dir "$data" \
+out=$("$game" --autoplay --autoplay-visit tester $flag --trace --seed 7 --data-dir "$data" \
   --resources "$resources") || { echo "the run did not end with status 0"; echo "$out" | tail -20; exit 1; }
+if [ -n "$checker" ]; then
+  printf '%s\n' "$out" > "$data.trace"
+  "$checker" "$reference" "$data.trace" || { echo "the trace breaks its reference"; exit 1; }
+fi
 # From the first main menu on, cut at the next scene load (kept as the visit's last line).
 visit=$(echo "$out" | awk '/ scene loaded MainMenu$/ && !seen { seen = 1; next } seen && / scene loaded / { print; exit } seen')
 [ -n "$visit" ] || { echo "no main menu"; exit 1; }

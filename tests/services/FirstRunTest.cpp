@@ -13,6 +13,7 @@
 #include "core/LevelChanger.h"
 #include "di/Container.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "kit/Label.h"
 #include "kit/SpriteAnimator.h"
@@ -95,6 +96,13 @@ class FirstRunTest : public testing_support::WorldFixture {
   }
   // Lets the logo play out.
   void PassLogo() { Advance(2.3); }
+  // The trace's lines of the first-run windows, in order.
+  static std::vector<std::string> WindowLines() {
+    std::vector<std::string> out;
+    for (const auto& l : engine::Log::Lines("ui"))
+      if (l.text.rfind("window ", 0) == 0) out.push_back(l.text);
+    return out;
+  }
 };
 
 TEST_F(FirstRunTest, FreshInstallAsksAgeThenTermsThenOpensTheCity) {
@@ -161,6 +169,7 @@ TEST_F(FirstRunTest, ConsentIsAskedWhenTheStoreHasNoAnswerAndEndsOnlyOnItsAccept
     SCOPED_TRACE(agree ? "agree" : "disagree");
     Restart();
     engine::PlayerPrefs::DeleteAll();  // a fresh install each time
+    engine::Log::Clear();
     AskingConsent consent;
     StartApp(core::BuildType::Freemium, &consent);
     PassLogo();
@@ -184,6 +193,11 @@ TEST_F(FirstRunTest, ConsentIsAskedWhenTheStoreHasNoAnswerAndEndsOnlyOnItsAccept
     TapOn("TermsAcceptButton");
     Step();
     EXPECT_EQ(SceneName(), "City");
+    // The trace says which window opened and how each was answered; the logo asks nothing.
+    EXPECT_EQ(WindowLines(), (std::vector<std::string>{"window show LogoWindow", "window show AgeWindow",
+                                                       "window answer AgeWindow 8", "window show ConsentWindow",
+                                                       std::string("window answer ConsentWindow ") + (agree ? "yes" : "no"),
+                                                       "window show TermsWindow", "window answer TermsWindow accept"}));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ class FilesAndLogTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::Log::SetProblemsToStderr(false);
+    engine::Log::SetTracing(false);
+    engine::Log::SetSink(nullptr);
     engine::Settings::Reset();
     fs::remove_all(dir_);
   }
@@ -77,6 +80,18 @@ TEST_F(FilesAndLogTest, ProblemsGoToStandardErrorWithoutTheTrace) {
   engine::Log::Trace("scene", "loaded Logo");
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err, "0.00 log warning: the disk is nearly full\n0.00 log error: the save failed\n");
+}
+
+TEST_F(FilesAndLogTest, TheTracedLogSaysEachLinesLevel) {
+  std::vector<std::string> printed;
+  engine::Log::SetSink([&](const std::string& line) { printed.push_back(line); });
+  engine::Log::SetTracing(true);
+  engine::Log::Info("all is well");
+  engine::Log::Warning("the disk is nearly full");
+  engine::Log::Error("the save failed");
+  engine::Log::Trace("scene", "loaded Logo");
+  EXPECT_EQ(printed, (std::vector<std::string>{"0.00 log info: all is well", "0.00 log warning: the disk is nearly full",
+                                               "0.00 log error: the save failed", "0.00 scene loaded Logo"}));
 }
 
 }  // namespace
