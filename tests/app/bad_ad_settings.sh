@@ -20,13 +20,13 @@ for kind in pipe folder large; do
   echo "$out" | grep -q "scene load start City" || fail "$kind: no change to City" "$out"
 done
 
-# Under the cap, every load fails with a 900 KiB text.
+# Under the cap, every AdMob load fails with a 900 KiB text.
 { printf '{"AdMob": {"fillRate": 0, "error": "'; long_text 921600; printf '"}}'; } > "$data/error/AdNetworks.json"
 run error 60 > "$data/error.trace" 2>&1 || fail "error: exit $?" "$(cat "$data/error.trace")"
-failed=$(grep -c "with error: " "$data/error.trace") || true
+failed=$(grep -c "AdMob<.* with error: " "$data/error.trace") || true
 [ "$failed" -ge 2 ] || fail "error: fewer than two failed loads were logged" "$(cat "$data/error.trace")"
-[ "$(grep "with error: " "$data/error.trace" | grep -c "\.\.\. \[921600 bytes in all\]$")" -eq "$failed" ] ||
-  fail "error: a failed load's line does not end in the text's length" "$(grep "with error: " "$data/error.trace")"
+[ "$(grep "AdMob<.* with error: " "$data/error.trace" | grep -c "\.\.\. \[921600 bytes in all\]$")" -eq "$failed" ] ||
+  fail "error: a failed load's line does not end in the text's length" "$(grep "AdMob<.* with error: " "$data/error.trace")"
 longest=$(awk '{ if (length($0) > n) n = length($0) } END { print n }' "$data/error.trace")
 [ "$longest" -lt 1000 ] || fail "error: a line of $longest characters"
 echo ok
