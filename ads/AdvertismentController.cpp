@@ -7,6 +7,7 @@
 #include "core/DebugServiceTagConsts.h"
 #include "engine/Dispatcher.h"
 #include "engine/Log.h"
+#include "engine/LogExcerpt.h"
 
 namespace ads {
 namespace {
@@ -93,7 +94,8 @@ void AdvertismentController::SubscribeToProvider() {
     });
   });
   providerConnections_ += p.OnFailedLoad([alive](const std::string& id, AdType type, const std::string& error) {
-    RunOnMainThread(alive, [id, type, error](AdvertismentController& self) {
+    // The network's own text: cut before it is queued, logged and kept by the debug console.
+    RunOnMainThread(alive, [id, type, error = engine::LogExcerpt(error)](AdvertismentController& self) {
       self.LogAds(id + " on failed load: " + Name(type) + " with error: " + error);
       self.onFailedLoad_.Raise(id, type);
     });

@@ -1,17 +1,21 @@
 #include "app/Game.h"
 
+#include <sys/random.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/Autoplay.h"
 #include "app/GlobalInstaller.h"
+#include "app/StopSignals.h"
 #include "content/Scenes.h"
 #include "core/AndroidBackButton.h"
 #include "core/ContentServiceInstaller.h"
@@ -97,12 +101,23 @@ void StayInBackground(engine::World& world, double seconds) {
   world.SetFocus(true);
 }
 
+// A run that names no seed still differs from the last one (a fresh install's device id above
+// all), and says its seed so that it can be played again.
+uint32_t EntropySeed() {
+  uint32_t seed = 0;
+  if (::getrandom(&seed, sizeof seed, 0) == static_cast<ssize_t>(sizeof seed)) return seed;
+  return std::random_device{}();
+}
+
 }  // namespace
 
 int RunGame(const Options& o) {
   engine::Log::SetTracing(o.trace);
   engine::Log::SetProblemsToStderr(true);
-  auto world = std::make_unique<engine::World>(engine::WorldOptions{o.seed, 1.0 / 60.0});
+  const uint32_t seed = o.seed ? *o.seed : EntropySeed();
+  engine::Log::SetClock({});  // stamped 0.00, before the world's clock exists
+  engine::Log::Trace("app", "seed " + std::to_string(seed));
+  auto world = std::make_unique<engine::World>(engine::WorldOptions{seed, 1.0 / 60.0});
   // A run on simulated time keeps a simulated device clock too, so no date of the host's
   // (a mail's date, a cool-down, a photo's name) makes one run differ from the next.
   if (!o.realtime) engine::Time::SetUtcNow(kSimulatedDeviceStart);
@@ -115,7 +130,7 @@ int RunGame(const Options& o) {
     return 1;
   }
   // The ad networks answer on game time, at the end of the frame: same seed, same trace.
-  sdk::RunAdNetworksOnGameClock(*world, o.seed);
+  sdk::RunAdNetworksOnGameClock(*world, seed);
   if (o.debugBuild) sdk::LoadAdNetworkSettings(engine::Application::persistentDataPath() / "AdNetworks.json");
 
   content::RegisterContent(*world);
@@ -146,7 +161,8 @@ int RunGame(const Options& o) {
   std::stable_sort(backgrounds.begin(), backgrounds.end(),
                    [](const Options::Background& a, const Options::Background& b) { return a.at < b.at; });
   size_t nextBackground = 0;
-  while (!world->quitRequested() && !cycleClosed) {
+  // A stop signal ends the loop between frames, never inside one.
+  while (!world->quitRequested() && !cycleClosed && !StopSignals::Received()) {
     if (o.frames ? frames >= *o.frames : world->time().unscaledTime >= seconds - 1e-9) {
       if (wholeCycle) {
         engine::Log::Error("autoplay: no end of cycle after " + std::to_string(static_cast<int>(seconds)) +
@@ -166,16 +182,20 @@ int RunGame(const Options& o) {
     }
   }
   cycleEnd.Disconnect();
+  const int stopSignal = StopSignals::Received();
+  if (stopSignal) status = 128 + stopSignal;
   auto& prefs = engine::PlayerPrefs::Store();
   if (prefs.dirty() && !prefs.Save()) {
     std::fprintf(stderr, "candy-factory: the preferences could not be saved to %s\n", prefs.file().c_str());
-    status = 1;
+    if (!stopSignal) status = 1;
   }
   // The last line comes after the world is gone, stamped with the game time it reached.
   const double endTime = world->time().time;
   world.reset();
   engine::Log::SetClock([endTime] { return endTime; });
-  engine::Log::Trace("app", "stopped after " + std::to_string(frames) + " frames");
+  engine::Log::Trace("app", "stopped after " + std::to_string(frames) + " frames" +
+                               (stopSignal ? std::string(" by ") + StopSignals::Name(stopSignal) : ""));
+  std::fflush(stdout);  // a pipe or file holds the trace in its buffer until now
   return status;
 }
 

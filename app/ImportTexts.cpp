@@ -1,10 +1,7 @@
 #include "app/ImportTexts.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ReplaceFiles.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -47,6 +45,13 @@ struct SheetTexts {
   std::vector<std::string> languages;                                // codes with a column
 };
 
+// A column as the sheet names it: A to Z, then AA, AB...
+std::string ColumnName(size_t index) {
+  std::string name;
+  for (size_t n = index + 1; n > 0; n = (n - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
+  return name;
+}
+
 SheetTexts ReadSheet(const std::string& sheetName, const ui::Spreadsheet& sheet, const std::set<std::string>& codes,
                      std::ostream& err) {
   const auto& cols = sheet.table().cols();
@@ -72,11 +77,19 @@ SheetTexts ReadSheet(const std::string& sheetName, const ui::Spreadsheet& sheet,
   if (keyColumn < 0) throw Failure{"sheet \"" + sheetName + "\" has no \"Key\" column"};
   if (languageColumns.empty()) throw Failure{"sheet \"" + sheetName + "\" has no column for a language of the settings"};
 
-  for (const ui::Row& row : sheet.table().rows()) {
-    const auto& cells = row.c();
+  const auto& rows = sheet.table().rows();
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const auto& cells = rows[r].c();
     auto text = [&](int column) -> std::string {
       if (column >= static_cast<int>(cells.size()) || !cells[static_cast<size_t>(column)]) return {};
-      return cells[static_cast<size_t>(column)]->v();
+      const ui::Cell& cell = *cells[static_cast<size_t>(column)];
+      // Its JSON text would pass for a translation: the export is broken, not the text.
+      // Rows count as the sheet shows them, its header row first.
+      if (cell.nested())
+        throw Failure{"sheet \"" + sheetName + "\", row " + std::to_string(r + 2) + ", column " +
+                      ColumnName(static_cast<size_t>(column)) + " (\"" + cols[static_cast<size_t>(column)].label() +
+                      "\"): the cell holds a JSON object or array, not a text"};
+      return cell.v();
     };
     std::string key = text(keyColumn);
     if (key.empty()) continue;  // a blank row
@@ -128,37 +141,6 @@ std::string LanguageFileJson(const std::string& code, const SheetTexts& sheet, s
   file["LanguageCode"] = code;
   file["TextValues"] = std::move(values);
   return file.dump(2) + "\n";
-}
-
-/// Writes every file beside its target first, then renames each over its target.
-void ReplaceFiles(const std::vector<std::pair<fs::path, std::string>>& files) {
-  std::vector<fs::path> temporaries;
-  auto cleanUp = [&] {
-    std::error_code ec;
-    for (const fs::path& t : temporaries) fs::remove(t, ec);
-  };
-  for (const auto& [target, text] : files) {
-    fs::path temporary = target;
-    temporary += ".tmp-" + std::to_string(::getpid());
-    temporaries.push_back(temporary);
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-    stream << text;
-    stream.flush();
-    if (!stream) {
-      cleanUp();
-      throw Failure{"cannot write " + temporary.string()};
-    }
-  }
-  for (size_t i = 0; i < files.size(); ++i) {
-    std::error_code ec;
-    fs::rename(temporaries[i], files[i].first, ec);
-    if (ec) {
-      cleanUp();
-      throw Failure{"cannot replace " + files[i].first.string() + ": " + ec.message()};
-    }
-  }
 }
 
 /// Runs the loader for one sheet in a headless frame loop.
@@ -272,15 +254,15 @@ int RunImportTexts(const ImportTextsOptions& options, std::ostream& out, std::os
     if (!app.SpreadsheetApiKey.empty())
       Merge(texts, ReadSheet(app.SpreadsheetSheetName, Download(world, *runner, app), codes, err));
 
-    std::vector<std::pair<fs::path, std::string>> files;
+    std::vector<Replacement> files;
     std::vector<std::string> lines;
     for (const std::string& code : texts.languages) {
       const std::string relative = std::string(ui::LocalizationConsts::TextLocalizationFolder) + "/" + code + ".json";
       size_t count = 0;
-      files.emplace_back(target / relative, LanguageFileJson(code, texts, count));
+      files.push_back(Replacement{target / relative, LanguageFileJson(code, texts, count)});
       lines.push_back("wrote " + relative + " (" + std::to_string(count) + " texts)");
     }
-    ReplaceFiles(files);
+    if (auto why = ReplaceFiles(files)) throw Failure{*why};
     for (const std::string& line : lines) out << line << "\n";
     return 0;
   } catch (const Failure& f) {

@@ -21,7 +21,9 @@ std::string ImportTextsUsage();
 
 /// Downloads the base sheet and then the app sheet of the connection settings and replaces
 /// "Localization/Text/{code}.json" of every language with a column. Every sheet is fetched
-/// and checked before anything is written; on any failure nothing is. Returns the exit
+/// and checked before anything is written, and the files are replaced all or none: on any
+/// failure (a cell holding an object or array, a file that cannot be replaced) no language
+/// file changes. Returns the exit
 /// status: 0 with one line per file written on `out`, 1 with the reason on `err`.
 int RunImportTexts(const ImportTextsOptions& options, std::ostream& out, std::ostream& err);
 

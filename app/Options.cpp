@@ -123,10 +123,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.backgrounds.push_back(b);
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, o.seed)) {
+      uint32_t seed = 0;
+      if (!ParseNumber(v, seed)) {
         error = "--seed needs a whole number, not \"" + v + "\"";
         return std::nullopt;
       }
+      o.seed = seed;
     } else if (a == "--data-dir") {
       if (!value(v)) return std::nullopt;
       if (v.empty()) {

@@ -22,7 +22,7 @@ std::optional<AutoplayVisit> ParseAutoplayVisit(const std::string& name);
 struct Options {
   std::optional<int64_t> frames;
   std::optional<double> seconds;
-  uint32_t seed = 1;
+  std::optional<uint32_t> seed;  // none: drawn from the system's entropy
   std::filesystem::path dataDir;       // empty: under the user's data directory
   std::filesystem::path resourcesDir;  // empty: found beside or above the executable
   bool debugBuild = false;

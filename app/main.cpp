@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "app/StopSignals.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;
   }
+  app::StopSignals::Install();
   try {
     return app::RunGame(*options);
   } catch (const std::exception& e) {

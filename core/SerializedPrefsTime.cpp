@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Log.h"
+#include "engine/LogExcerpt.h"
 #include "engine/Prefs.h"
 
 namespace core {
@@ -61,7 +62,7 @@ SerializedPrefsTime::TimePoint SerializedPrefsTime::GetValue() const {
   const std::string fallback = Format(_defaultValue, engine::Time::LocalOffset());
   const std::string text = engine::PlayerPrefs::GetString(_prefsName, fallback);
   if (auto parsed = Parse(text)) return *parsed;
-  engine::Log::Warning("Preference \"" + _prefsName + "\" holds a date that does not read: \"" + text + "\"");
+  engine::Log::Warning("Preference \"" + _prefsName + "\" holds a date that does not read: \"" + engine::LogExcerpt(text) + "\"");
   // The default went through the same text form, so it reads with whole seconds like a stored date.
   return Parse(fallback).value_or(_defaultValue);
 }

@@ -28,6 +28,8 @@ void ListOf(const nlohmann::json& j, const char* key, std::vector<T>& out) {
 }  // namespace
 
 void from_json(const nlohmann::json& j, Cell& c) {
+  auto v = j.find("v");
+  c.nested_ = v != j.end() && v->is_structured();
   c.v_ = Text(j, "v");
   c.f_ = Text(j, "f");
 }

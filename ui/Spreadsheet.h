@@ -16,10 +16,14 @@ class Cell {
   const std::string& v() const { return v_; }
   /// The formatted value.
   const std::string& f() const { return f_; }
+  /// True when the value is a JSON object or array, which no cell of a sheet holds: `v` is
+  /// then its JSON text.
+  bool nested() const { return nested_; }
 
  private:
   friend void from_json(const nlohmann::json& j, Cell& c);
   std::string v_, f_;
+  bool nested_ = false;
 };
 
 class Row {

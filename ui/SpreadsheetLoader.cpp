@@ -7,6 +7,7 @@
 
 #include "core/StringExtensions.h"
 #include "engine/Log.h"
+#include "engine/LogExcerpt.h"
 #include "net/Web.h"
 
 namespace ui {
@@ -88,7 +89,8 @@ engine::Routine SpreadsheetLoader::Load(std::string spreadsheetId, std::string s
     sheet = nlohmann::json::parse(json).get<Spreadsheet>();
     parsed = true;
   } catch (const nlohmann::json::exception& e) {
-    core::StringExtensions::LogEditor(e.what(), kRed);
+    // The parser quotes the answer's last token, which may be most of it.
+    core::StringExtensions::LogEditor(engine::LogExcerpt(e.what()), kRed);
   }
   if (!parsed) {
     if (errorCallback) errorCallback("03");

@@ -281,7 +281,8 @@ const std::string& SystemInfo::deviceUniqueIdentifier() {
 
   std::filesystem::path file = Files::PersistentDataPath() / "device-id";
   if (Files::Exists(file)) {
-    std::optional<std::string> kept = Files::ReadText(file);
+    // An id is 32 characters: anything much longer is not one.
+    std::optional<std::string> kept = Files::ReadText(file, 4096);
     std::string id = kept.value_or("");
     while (!id.empty() && (id.back() == '\n' || id.back() == '\r' || id.back() == ' ')) id.pop_back();
     if (IsDeviceId(id)) return s.deviceId = id;

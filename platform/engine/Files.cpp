@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -59,7 +60,7 @@ bool Fail(std::string* error, const std::string& what) {
 
 // POSIX calls rather than streams: a stream throws on a folder, and blocks on a pipe.
 template <class Out>
-std::optional<Out> ReadWhole(const fs::path& file, std::string* error) {
+std::optional<Out> ReadWhole(const fs::path& file, size_t maxBytes, std::string* error) {
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     Fail(error, "Cannot open file " + file.string() + ": " + ErrnoText());
@@ -72,11 +73,24 @@ std::optional<Out> ReadWhole(const fs::path& file, std::string* error) {
     Fail(error, "Cannot read file " + file.string() + ": " + why);
     return std::nullopt;
   }
+  const std::string tooLarge = "Cannot read file " + file.string() + ": it is larger than the " +
+                               std::to_string(maxBytes) + " bytes a file of its kind may hold";
+  if (static_cast<uintmax_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    Fail(error, tooLarge);
+    return std::nullopt;
+  }
   Out out;
   out.resize(static_cast<size_t>(st.st_size));
   size_t used = 0;
   for (;;) {
-    if (used == out.size()) out.resize(out.size() + 4096);
+    // One byte past the cap tells a file that grew since the stat from one that fits exactly.
+    if (used == out.size()) out.resize(std::min(out.size() + 4096, maxBytes + 1));
+    if (used > maxBytes) {
+      ::close(fd);
+      Fail(error, tooLarge);
+      return std::nullopt;
+    }
     ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + used, out.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -119,11 +133,19 @@ fs::path Files::CachePath() {
 }
 
 std::optional<std::string> Files::ReadText(const fs::path& file, std::string* error) {
-  return ReadWhole<std::string>(file, error);
+  return ReadWhole<std::string>(file, kDefaultReadLimit, error);
+}
+
+std::optional<std::string> Files::ReadText(const fs::path& file, size_t maxBytes, std::string* error) {
+  return ReadWhole<std::string>(file, maxBytes, error);
 }
 
 std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& file, std::string* error) {
-  return ReadWhole<std::vector<uint8_t>>(file, error);
+  return ReadWhole<std::vector<uint8_t>>(file, kDefaultReadLimit, error);
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& file, size_t maxBytes, std::string* error) {
+  return ReadWhole<std::vector<uint8_t>>(file, maxBytes, error);
 }
 
 fs::path Files::TemporaryFor(const fs::path& file) {

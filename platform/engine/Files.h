@@ -20,9 +20,18 @@ class Files {
   /// PersistentDataPath()/"AppCache", created.
   static std::filesystem::path CachePath();
 
-  /// The whole content of a regular file; nothing for a folder, a device or a pipe.
+  /// Most bytes a read takes when its caller names no cap for its kind of file: more than any
+  /// web answer the game keeps.
+  static constexpr size_t kDefaultReadLimit = size_t{64} << 20;
+
+  /// The whole content of a regular file of at most `maxBytes`; nothing for a folder, a device,
+  /// a pipe or a larger file (it is never read past the cap, nor waited on).
   static std::optional<std::string> ReadText(const std::filesystem::path& file, std::string* error = nullptr);
+  static std::optional<std::string> ReadText(const std::filesystem::path& file, size_t maxBytes,
+                                             std::string* error = nullptr);
   static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file,
+                                                       std::string* error = nullptr);
+  static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file, size_t maxBytes,
                                                        std::string* error = nullptr);
 
   /// Replaces the file as a whole or not at all: temporary file, flush, fsync, rename.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <deque>
 
+#include "engine/LogExcerpt.h"
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,8 @@ LogState& State() {
 
 // Long runs keep only the newest lines (a few megabytes at most); tests never come near this.
 constexpr size_t kMaxLines = 20000;
+// Longer lines are kept and printed cut: with the ring's count this bounds its memory.
+constexpr size_t kMaxLineBytes = 4096;
 
 std::string Printed(const LogLine& line) {
   char stamp[32];
@@ -39,6 +43,14 @@ std::string Printed(const LogLine& line) {
 }
 
 }  // namespace
+
+std::string LogExcerpt(std::string_view text, size_t keep) {
+  if (text.size() <= keep) return std::string(text);
+  size_t cut = keep;
+  // Back to the start of a UTF-8 sequence: continuation bytes are 10xxxxxx.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "... [" + std::to_string(text.size()) + " bytes in all]";
+}
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, "log", text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, "log", text); }
@@ -98,7 +110,8 @@ void Log::Clear() {
 void Log::Write(LogLevel level, std::string_view category, std::string_view text) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
-  LogLine line{s.clock ? s.clock() : 0.0, std::string(category), std::string(text), level};
+  LogLine line{s.clock ? s.clock() : 0.0, std::string(category),
+               text.size() > kMaxLineBytes ? LogExcerpt(text, kMaxLineBytes) : std::string(text), level};
   if (s.tracing) {
     std::string out = Printed(line);
     if (s.sink) {

@@ -11,6 +11,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/LogExcerpt.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -22,6 +23,8 @@ namespace {
 constexpr const char* kInts = "ints";
 constexpr const char* kFloats = "floats";
 constexpr const char* kStrings = "strings";
+// Far more than a child's answers and progress ever take; a larger file is no store of ours.
+constexpr size_t kMaxFileBytes = size_t{16} << 20;
 }  // namespace
 
 PrefStore::PrefStore(fs::path file) : file_(std::move(file)) {
@@ -33,7 +36,7 @@ void PrefStore::Load() {
   std::error_code ec;
   if (fs::symlink_status(file_, ec).type() == fs::file_type::not_found) return;
   std::string why;
-  std::optional<std::string> text = Files::ReadText(file_, &why);
+  std::optional<std::string> text = Files::ReadText(file_, kMaxFileBytes, &why);
   // Unreadable is not proof of corruption, but a save must never land on it: keep it aside.
   if (!text) return MoveAside(".unreadable", why.c_str());
   json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
@@ -58,7 +61,8 @@ void PrefStore::Load() {
                                : v.get<int64_t>() >= std::numeric_limits<int>::min() &&
                                      v.get<int64_t>() <= std::numeric_limits<int>::max());
         if (!fits) {
-          Log::Error("Preference '" + key + "' dropped: " + v.dump() + " is out of the int range");
+          Log::Error("Preference '" + LogExcerpt(key) + "' dropped: " + LogExcerpt(v.dump()) +
+                     " is out of the int range");
           continue;
         }
         value = static_cast<int>(v.get<int64_t>());
@@ -67,7 +71,8 @@ void PrefStore::Load() {
         const double d = v.get<double>();
         if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
           // One value that cannot be kept is no reason to lose every other answer.
-          Log::Error("Preference '" + key + "' dropped: " + v.dump() + " is out of the float range");
+          Log::Error("Preference '" + LogExcerpt(key) + "' dropped: " + LogExcerpt(v.dump()) +
+                     " is out of the float range");
           continue;
         }
         value = static_cast<float>(d);

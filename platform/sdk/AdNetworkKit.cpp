@@ -1,10 +1,11 @@
 #include "sdk/AdNetworkKit.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/LogExcerpt.h"
 #include "engine/World.h"
 #include "sdk/FullScreenAdScreen.h"
 #include "sdk/admob/MobileAds.h"
@@ -209,7 +210,7 @@ bool ReadNetwork(const nlohmann::json& j, AdNetworkSettings& s, std::string& err
       if (a == "fill") s.units[unit] = UnitAnswer::Fill;
       else if (a == "nofill") s.units[unit] = UnitAnswer::NoFill;
       else if (a == "noanswer") s.units[unit] = UnitAnswer::NoAnswer;
-      else return error = "unit \"" + unit + "\" is not fill, nofill or noanswer", false;
+      else return error = "unit \"" + engine::LogExcerpt(unit) + "\" is not fill, nofill or noanswer", false;
     }
   }
   return true;
@@ -219,13 +220,15 @@ bool ReadNetwork(const nlohmann::json& j, AdNetworkSettings& s, std::string& err
 
 bool LoadAdNetworkSettings(const std::filesystem::path& file) {
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return false;
+  if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return false;
   const std::string where = "AdNetworks.json (" + file.string() + "): ";
-  nlohmann::json j;
-  {
-    std::ifstream in(file);
-    j = nlohmann::json::parse(in, nullptr, false);
+  std::string why;
+  const auto text = engine::Files::ReadText(file, kMaxSettingsBytes, &why);
+  if (!text) {
+    engine::Log::Error(where + why + "; ignored");
+    return false;
   }
+  const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     engine::Log::Error(where + "not a JSON object; ignored");
     return false;
@@ -236,7 +239,7 @@ bool LoadAdNetworkSettings(const std::filesystem::path& file) {
     auto networks = AdNetworks();
     auto it = std::find_if(networks.begin(), networks.end(), [&](AdNetworkKit* k) { return k->name() == name; });
     if (it == networks.end()) {
-      engine::Log::Error(where + "no ad network \"" + name + "\"; ignored");
+      engine::Log::Error(where + "no ad network \"" + engine::LogExcerpt(name) + "\"; ignored");
       return false;
     }
     AdNetworkSettings s;

@@ -120,8 +120,12 @@ std::vector<AdNetworkKit*> AdNetworks();
 /// frame ends by running their due callbacks, one network at a time.
 void RunAdNetworksOnGameClock(engine::World& world, uint32_t seed);
 
+/// Most bytes of "AdNetworks.json": a hand-written file of a few settings per network.
+inline constexpr size_t kMaxSettingsBytes = size_t{1} << 20;
+
 /// Reads per-network settings ({"AdMob": {"fillRate": 0.8, "latency": [0.5, 3], ...}}).
-/// A missing file changes nothing; a bad one is logged and ignored. Returns whether it applied.
+/// A missing file changes nothing; a bad one (also a folder, a pipe or one over the cap) is
+/// one log line and ignored. Returns whether it applied.
 bool LoadAdNetworkSettings(const std::filesystem::path& file);
 
 }  // namespace sdk

@@ -29,17 +29,27 @@ std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
-// An exported sheet from a header row and text rows; "" is an empty cell.
-std::string Export(const std::vector<std::string>& labels, const std::vector<std::vector<std::string>>& rows) {
+// An exported sheet from a header row and rows of cell values; null is an empty cell.
+std::string ExportValues(const std::vector<std::string>& labels, const std::vector<std::vector<nlohmann::json>>& rows) {
   nlohmann::json cols = nlohmann::json::array(), body = nlohmann::json::array();
   for (const auto& l : labels) cols.push_back({{"id", "X"}, {"label", l}, {"type", "string"}});
   for (const auto& r : rows) {
     nlohmann::json cells = nlohmann::json::array();
-    for (const auto& v : r) cells.push_back(v.empty() ? nlohmann::json() : nlohmann::json{{"v", v}});
+    for (const auto& v : r) cells.push_back(v.is_null() ? nlohmann::json() : nlohmann::json{{"v", v}});
     body.push_back({{"c", cells}});
   }
   nlohmann::json answer = {{"version", "0.6"}, {"status", "ok"}, {"table", {{"cols", cols}, {"rows", body}}}};
   return "/*O_o*/\nquery.setResponse(" + answer.dump() + ");";
+}
+
+// The same from text rows; "" is an empty cell.
+std::string Export(const std::vector<std::string>& labels, const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::vector<nlohmann::json>> values;
+  for (const auto& r : rows) {
+    auto& row = values.emplace_back();
+    for (const auto& v : r) row.push_back(v.empty() ? nlohmann::json() : nlohmann::json(v));
+  }
+  return ExportValues(labels, values);
 }
 
 // The maintainer runs the program on a copy of the resources against a spreadsheet service on 127.0.0.1.
@@ -156,6 +166,38 @@ TEST_F(ImportTextsTest, ABadExportOrAFailedLoadExitsOneAndLeavesEveryFileAsItWas
     EXPECT_EQ(out, "") << c.name;
     EXPECT_EQ(Snapshot(), before) << c.name << ": every file byte for byte as it was, no temporary left";
   }
+}
+
+TEST_F(ImportTextsTest, ACellHoldingAnObjectOrArrayIsABadExportNamedByItsPlace) {
+  using nlohmann::json;
+  struct Case {
+    const char* name;
+    std::vector<std::vector<json>> rows;
+    const char* place;
+  } cases[] = {
+      {"an object as a text", {{"A", "a", "а"}, {"B", json{{"text", "b"}}, "б"}}, "row 3, column B (\"en\")"},
+      {"an array as a key", {{json::array({"A"}), "a", "а"}}, "row 2, column A (\"Key\")"},
+  };
+  for (const Case& c : cases) {
+    server.Serve(SheetPath(kBaseId), ExportValues({"Key", "en", "ru"}, c.rows));
+    EXPECT_EQ(Run(), 1) << c.name;
+    EXPECT_NE(err.find("sheet \""), std::string::npos) << c.name << ": " << err;
+    EXPECT_NE(err.find(c.place), std::string::npos) << c.name << ": " << err;
+    EXPECT_EQ(Snapshot(), before) << c.name;
+  }
+}
+
+TEST_F(ImportTextsTest, ALanguageFileThatCannotBeReplacedStopsTheImportBeforeAnyFileChanges) {
+  const fs::path ru = resources / "Localization" / "Text" / "ru.json";
+  fs::remove(ru);
+  fs::create_directories(ru / "inside");
+  before = Snapshot();
+  server.Serve(SheetPath(kBaseId), Export({"Key", "en", "ru"}, {{"A", "new a", "новое а"}}));
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(err.find("ru.json: it is a folder"), std::string::npos) << err;
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(Snapshot(), before) << "en.json as it was, no temporary left";
+  EXPECT_TRUE(fs::is_directory(ru / "inside"));
 }
 
 TEST_F(ImportTextsTest, ABadOptionExitsTwo) {

@@ -32,6 +32,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(defaults->parentalGate, "none");
   EXPECT_EQ(defaults->autoplayGate, "fail");
   EXPECT_TRUE(defaults->autoplayVisits.empty());
+  EXPECT_FALSE(defaults->seed) << "no seed named: the run draws one";
 }
 
 TEST(OptionsTest, BadInputIsRefusedWithAReason) {

@@ -44,7 +44,7 @@ class PlexaEndToEndTest : public ::testing::Test {
 
   /// The trace of a short real-time run on `data`.
   std::string Run(const fs::path& data, const std::string& plexaUrl, const char* seconds = "2") {
-    std::string cmd = std::string(CANDY_FACTORY_PATH) + " --realtime --seconds " + seconds + " --trace --data-dir '" +
+    std::string cmd = std::string(CANDY_FACTORY_PATH) + " --realtime --seed 1 --seconds " + seconds + " --trace --data-dir '" +
                       data.string() + "' --resources '" + resources.string() + "'";
     if (!plexaUrl.empty()) cmd += " --plexa-url " + plexaUrl;
     return Trace(cmd);

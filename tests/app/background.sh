@@ -6,11 +6,11 @@ game="$1"; data="$2.$$"; resources="$3"
 trap 'rm -rf "$data"' EXIT
 lines() { grep -E "^[0-9.]+ (push|app) (cancel|schedule|paused|resumed)" | cut -d' ' -f2-; }
 rm -rf "$data"
-got=$("$game" --autoplay --seconds 40 --background 20:3600 --trace --data-dir "$data" --resources "$resources" | lines | tr '\n' ';')
+got=$("$game" --autoplay --seconds 40 --background 20:3600 --seed 1 --trace --data-dir "$data" --resources "$resources" | lines | tr '\n' ';')
 want="push cancel;app paused;push schedule 5;app resumed;push cancel;"
 [ "$got" = "$want" ] || { echo "android: got \"$got\", want \"$want\""; exit 1; }
 rm -rf "$data"
-got=$("$game" --autoplay --seconds 40 --background 20:3600 --platform editor --trace --data-dir "$data" --resources "$resources" | lines | tr '\n' ';')
+got=$("$game" --autoplay --seconds 40 --background 20:3600 --seed 1 --platform editor --trace --data-dir "$data" --resources "$resources" | lines | tr '\n' ';')
 want="push cancel;app paused;push schedule 0;app resumed;push cancel;"
 [ "$got" = "$want" ] || { echo "editor: got \"$got\", want \"$want\""; exit 1; }
 "$game" --background 20 --frames 1 >/dev/null 2>&1 && { echo "a background without its length ran"; exit 1; }

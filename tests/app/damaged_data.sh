@@ -5,7 +5,7 @@ set -eu
 game="$1"; data="$2.$$"; resources="$3"
 trap 'rm -rf "$data"' EXIT
 rm -rf "$data"
-run() { "$game" --autoplay --seconds 10 --trace --data-dir "$1" --resources "$resources"; }
+run() { "$game" --autoplay --seconds 10 --seed 1 --trace --data-dir "$1" --resources "$resources"; }
 fail() { echo "$1"; [ -n "${2:-}" ] && echo "$2"; exit 1; }
 
 # 1. Answers given, then a float past the float range and a whole number past any float slipped in.

@@ -4,7 +4,7 @@ set -eu
 game="$1"; data="$2.$$"; resources="$3"
 trap 'rm -rf "$data"' EXIT
 rm -rf "$data"
-trace=$("$game" --autoplay --trace --seconds 150 --data-dir "$data" --resources "$resources")
+trace=$("$game" --autoplay --trace --seconds 150 --seed 1 --data-dir "$data" --resources "$resources")
 fail() { echo "$1"; echo "$trace" | grep -v " sound "; exit 1; }
 # The time of the first line matching the pattern after the given time.
 at() { echo "$trace" | awk -v p="$1" -v after="${2:-0}" '$0 ~ p && $1 + 0 >= after + 0 { print $1; exit }'; }

@@ -6,7 +6,7 @@ trap 'rm -rf "$data"' EXIT
 for run in "ar rtl" "en ltr"; do
   set -- $run
   rm -rf "$data"
-  trace=$("$game" --language "$1" --autoplay --trace --seconds 10 --data-dir "$data" --resources "$resources")
+  trace=$("$game" --language "$1" --autoplay --trace --seconds 10 --seed 1 --data-dir "$data" --resources "$resources")
   for label in "AppName Common.AppName" "AgeTitle FirstRun.Age.Title" "TermsTitle FirstRun.Terms.Title"; do
     echo "$trace" | grep -q "text $label $2: ." || { echo "--language $1: no \"text $label $2:\" line"; echo "$trace"; exit 1; }
   done

@@ -21,7 +21,7 @@ publisher="url market://search?q=pub:Example"
 video="url https://video.example.com/c/zindles-candy-factory"
 
 if [ "$mode" = gate ]; then
-  out=$("$game" --autoplay --autoplay-visit parent --parental-gate math --autoplay-gate pass --seconds 70 --trace \
+  out=$("$game" --autoplay --autoplay-visit parent --parental-gate math --autoplay-gate pass --seconds 70 --seed 1 --trace \
         --data-dir "$data" --resources "$resources")
   check "$out"
   got=$(echo "$out" | visit 1 | grep -E "^(gate pass|url )" | sed 's/^url mailto:.*/url mailto:/' | tr '\n' ';')

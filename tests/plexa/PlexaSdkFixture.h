@@ -19,6 +19,7 @@
 #include "plexa/PlexaLoadersFactory.h"
 #include "plexa/PlexaWebLoader.h"
 #include "support/LoopbackServer.h"
+#include "support/TimingScale.h"
 #include "support/WorldFixture.h"
 
 namespace plexa_test {
@@ -65,8 +66,8 @@ class PlexaSdkFixture : public testing_support::WorldFixture {
     factory = &c.Resolve<plexa::PlexaLoadersFactory>();
     // Short enough for a test, long enough for a loopback answer on a busy machine;
     // the time-out tests shorten them further.
-    webLoader->requestTimeout = 3;
-    webLoader->assetBundleRequestTimeout = 3;
+    webLoader->requestTimeout = ScaledSeconds(3);
+    webLoader->assetBundleRequestTimeout = ScaledSeconds(3);
   }
 
   /// Steps until the predicate holds (real time: sockets).

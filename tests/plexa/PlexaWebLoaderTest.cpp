@@ -124,15 +124,16 @@ TEST_F(PlexaWebLoaderTest, ServerChainByFailureAndLanguage) {
 }
 
 TEST_F(PlexaWebLoaderTest, EachAttemptGivesUpAfterItsTimeOutAndTheChainGoesOn) {
-  webLoader->requestTimeout = 0.4;
+  // The good answer must come within the time-out: sanitized builds answer slower.
+  webLoader->requestTimeout = ScaledSeconds(0.4);
   server.Serve("/cdn/mirabolt/slow.json", "late");
-  server.Delay("/cdn/mirabolt/slow.json", 3);
+  server.Delay("/cdn/mirabolt/slow.json", ScaledSeconds(3));
   server.Serve("/plexa/mirabolt/slow.json", "{\"ok\":true}");
   const auto start = std::chrono::steady_clock::now();
   Outcome o = Fetch("slow.json");
   EXPECT_TRUE(o.succeeded);
   EXPECT_EQ(o.body, "{\"ok\":true}");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::duration<double>(ScaledSeconds(2)));
   EXPECT_EQ(PlexaWebLoader::RequestTimeout, 15);
 }
 

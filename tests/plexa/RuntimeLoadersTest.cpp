@@ -137,7 +137,7 @@ class RuntimeLoadersTest : public plexa_test::PlexaSdkFixture {
         case Answer::Null: server.Serve(path, "null", 200); break;
         case Answer::Slow:
           server.Serve(path, k.good, 200);
-          server.Delay(path, 2);
+          server.Delay(path, ScaledSeconds(2));
           break;
       }
     }
@@ -195,7 +195,7 @@ TEST_F(RuntimeLoadersTest, EveryFailedOrBadAnswerHandsOverTheCacheAndLeavesItByt
 
 TEST_F(RuntimeLoadersTest, ATimedOutChainHandsOverTheCache) {
   const Kind k = Kinds()[2];
-  webLoader->requestTimeout = 0.3;
+  webLoader->requestTimeout = ScaledSeconds(0.3);
   WriteCacheRaw(k.cachePath, core::Base64::Encode(k.cached));
   ServeEverywhere(k, Answer::Slow, "");
   Delivery d = Run(k);

@@ -1,4 +1,5 @@
 #include "support/LoopbackServer.h"
+#include "support/TimingScale.h"
 
 // Debian builds the library with these; the header must agree or the types differ.
 #ifndef CPPHTTPLIB_OPENSSL_SUPPORT
@@ -266,7 +267,7 @@ int LoopbackServer::RefusedPort() {
 }
 
 bool StepWorldUntil(engine::World& world, const std::function<bool()>& done, double wallSeconds) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(ScaledSeconds(wallSeconds));
   while (!done()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     world.Step();

@@ -58,6 +58,7 @@ class LoopbackServer {
   std::unique_ptr<Impl> impl_;
 };
 
-/// Steps the world until `done` holds or `wallSeconds` of real time pass; returns whether it held.
+/// Steps the world until `done` holds or `wallSeconds` of real time (times the build's timing
+/// scale) pass; returns whether it held.
 /// For work that runs on the wall clock (sockets), where game time says nothing.
 bool StepWorldUntil(engine::World& world, const std::function<bool()>& done, double wallSeconds = 5.0);

@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/LogExcerpt.h"
 
 namespace fs = std::filesystem;
 using engine::Files;
@@ -47,6 +48,35 @@ TEST_F(FilesAndLogTest, ReadsOfWhatIsNoFileFailAsResults) {
     EXPECT_FALSE(Files::ReadBytes(dir_ / name)) << name;
   }
   EXPECT_TRUE(engine::Log::Contains("log", "it is a folder")) << "without `error`, the log says it";
+}
+
+TEST_F(FilesAndLogTest, AReadTakesNoFileLargerThanTheCapOfItsKind) {
+  const fs::path file = dir_ / "settings.json";
+  for (size_t size : {size_t{0}, size_t{1000}, size_t{1001}, size_t{100000}}) {
+    SCOPED_TRACE(size);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(size, 'x');
+    std::string error;
+    const auto text = Files::ReadText(file, 1000, &error);
+    EXPECT_EQ(text.has_value(), size <= 1000);
+    if (text) EXPECT_EQ(text->size(), size);
+    else EXPECT_NE(error.find("larger than the 1000 bytes"), std::string::npos) << error;
+    EXPECT_EQ(Files::ReadBytes(file, 1000).has_value(), size <= 1000);
+  }
+}
+
+TEST_F(FilesAndLogTest, OutsideTextsAreCutToAnExcerptThatNamesTheirLength) {
+  EXPECT_EQ(engine::LogExcerpt("No fill"), "No fill");
+  const std::string huge(size_t{16} << 20, 'e');
+  EXPECT_EQ(engine::LogExcerpt(huge), std::string(300, 'e') + "... [16777216 bytes in all]");
+  EXPECT_EQ(engine::LogExcerpt(std::string(299, 'a') + "\u00e9\u00e9"), std::string(299, 'a') + "... [303 bytes in all]")
+      << "never half a character";
+  // A line that holds such a text whole is cut by the log itself: the kept lines stay small.
+  for (int i = 0; i < 50; ++i) engine::Log::Error("load failed: " + huge);
+  size_t kept = 0;
+  for (const auto& line : engine::Log::Lines()) kept += line.text.size();
+  EXPECT_LT(kept, size_t{50} * 5000);
+  EXPECT_TRUE(engine::Log::Contains("log", "load failed: eeee"));
+  EXPECT_TRUE(engine::Log::Contains("log", "... [16777229 bytes in all]"));
 }
 
 TEST_F(FilesAndLogTest, ADeviceIdFileThatIsAFolderStillGivesAnId) {

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "net/Web.h"
 #include "support/LoopbackServer.h"
+#include "support/TimingScale.h"
 
 namespace {
 
@@ -75,10 +76,10 @@ TEST_F(WebTest, ErrorStatusIsNotOkButKeepsStatusAndBody) {
 
 TEST_F(WebTest, TimesOutWhenTheServerIsSlow) {
   server.Serve("/slow", "late");
-  server.Delay("/slow", 3);
+  server.Delay("/slow", ScaledSeconds(3));
   auto start = std::chrono::steady_clock::now();
   net::Response r = Get(server.url("/slow"), 0.3);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::duration<double>(ScaledSeconds(2)));
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.timedOut);
   EXPECT_EQ(r.error, "timeout");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -270,6 +272,36 @@ TEST_F(AdMobTest, NetworkSettingsFileSetsAndABadOneChangesNothing) {
     EXPECT_FALSE(engine::Log::Lines().empty());
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(AdMobTest, ASettingsFileThatIsAPipeAFolderOrTooLargeIsOneLineAndChangesNothing) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("admob-bad-settings-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder" / "AdNetworks.json");
+  fs::create_directories(dir / "pipe");
+  ASSERT_EQ(::mkfifo((dir / "pipe" / "AdNetworks.json").c_str(), 0644), 0);
+  fs::create_directories(dir / "large");
+  std::ofstream(dir / "large" / "AdNetworks.json")
+      << R"({"AdMob": {"error": ")" << std::string(size_t{16} << 20, 'e') << R"("}})";
+  sdk::AdNetworkSettings settings;
+  settings.error = "Nope";
+  kit.SetSettings(settings);
+  struct Case {
+    const char* name;
+    const char* says;
+  } cases[] = {{"folder", "it is a folder"}, {"pipe", "not a regular file"}, {"large", "larger than the 1048576 bytes"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Log::Clear();
+    EXPECT_FALSE(sdk::LoadAdNetworkSettings(dir / c.name / "AdNetworks.json"));  // at once: a pipe is never waited on
+    const auto lines = engine::Log::Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find(c.says), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[0].text.find("; ignored"), std::string::npos) << lines[0].text;
+    EXPECT_EQ(kit.Settings().error, "Nope");
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
