@@ -49,8 +49,10 @@ class ParentVisitTest : public testing_support::WorldFixture {
   }
   std::vector<std::string> Warnings() {
     std::vector<std::string> out;
+    // An offline fresh install has no copy of the promoted apps' data: said once, not the menu's doing.
     for (const auto& l : engine::Log::Lines("log"))
-      if (l.text.rfind("warning", 0) == 0 || l.text.rfind("error", 0) == 0) out.push_back(l.text);
+      if (l.level != engine::LogLevel::Info && l.text.rfind("PLEXA: no remote, cached or built-in copy of ", 0) != 0)
+        out.push_back(l.text);
     return out;
   }
 };
