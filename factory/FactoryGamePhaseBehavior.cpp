@@ -2,7 +2,6 @@
 
 #include "factory/CharacterTobbin.h"
 #include "factory/FactoryConveyor.h"
-#include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanelController.h"
 #include "engine/Random.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
@@ -41,29 +40,25 @@ void FactoryGamePhaseBehavior::Enter() {
 
 engine::Routine FactoryGamePhaseBehavior::EnterRoutine() {
   co_await OnEnter();
-  // Working even when the phase already called Exit inside OnEnter; but an exit that has
-  // already finished stays finished.
-  if (_state != FactoryGamePhaseState::Exited) _state = FactoryGamePhaseState::Working;
+  // An exit asked for while entering keeps the phase Exiting.
+  if (_state == FactoryGamePhaseState::Entering) _state = FactoryGamePhaseState::Working;
+}
+
+engine::Routine FactoryGamePhaseBehavior::Run() {
+  co_await engine::WaitUntil([this] { return IsExited(); });
+  co_await engine::Continue(_exit);
 }
 
 void FactoryGamePhaseBehavior::Exit() {
   // A second exit would complete the phase twice and skip the next one.
-  if (IsExited) return;
+  if (IsExited()) return;
   _state = FactoryGamePhaseState::Exiting;
-  IsExited = true;
+  // Not begun yet, but the phase reads as exited from here on.
+  _exit = OnExit();
   HideGuide();
   _nextButton.Disconnect();
-  StartRoutine(ExitRoutine());
-}
-
-engine::Routine FactoryGamePhaseBehavior::ExitRoutine() {
-  co_await OnExit();
-  // The next phase is entered inside CompletePhase, before this one reports Exited.
-  if (auto* controller = FactoryGameConroller::Instance())
-    controller->CompletePhase();
-  else
-    engine::Log::Error("A phase ended without a run controller in the scene");
-  _state = FactoryGamePhaseState::Exited;
+  // Begun by the click or timer that asks for it, as the player sees it; Run awaits the rest.
+  engine::Routine::Begin(_exit.handle());
 }
 
 void FactoryGamePhaseBehavior::HideGuide() {

@@ -19,9 +19,9 @@
 
 namespace factory {
 
-/// Base of the fourteen phases of a run. The run controller enters a phase; it runs its
-/// entering routine, works while the player chooses, is exited by itself or by the
-/// next-step button, runs its exiting routine and then hands over to the controller.
+/// Base of the fourteen phases of a run. The run controller enters a phase and awaits its
+/// run: it runs its entering routine, works while the player chooses, is exited by itself or
+/// by the next-step button and runs its exiting routine; the controller then goes on.
 class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
  public:
   /// Resource path of a tool template; {0} is the tool id.
@@ -34,19 +34,25 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
   /// Walk-on characters that may appear in this phase.
   std::vector<FactoryCharacterVoiceData> _charactersVoiceData;
 
-  /// False until Exit is first called, true from then on.
-  bool IsExited = false;
-
   void Inject(di::Container& c) override;
 
   FactoryGamePhase Phase() const { return _phase; }
   FactoryGamePhaseState State() const { return _state; }
-  /// Working and not yet exited: the only time a phase acts on a choice.
-  bool IsWorking() const { return _state == FactoryGamePhaseState::Working && !IsExited; }
+  /// False until Exit is first called, true from then on.
+  bool IsExited() const { return _exit.valid(); }
+  /// Working (so not exited): the only time a phase acts on a choice.
+  bool IsWorking() const { return _state == FactoryGamePhaseState::Working; }
 
-  /// Called by the run controller only.
+  /// Called by the run controller only: Entering, subscribed to the next-step button, and the
+  /// entering routine started on this component (an exit may come while it still runs).
   void Enter();
-  /// Ends the phase once; a second call is ignored.
+  /// The rest of the run, for the run controller to await: until Exit is called, then the
+  /// exiting routine to its end. The phase stays Exiting until HandedOver.
+  engine::Routine Run();
+  /// Called by the run controller once the next phase has been entered: Exited.
+  void HandedOver() { _state = FactoryGamePhaseState::Exited; }
+  /// Ends the phase once; a second call is ignored. The exiting routine's first steps run
+  /// now, in this call.
   void Exit();
 
   /// One of the phase's walk-on characters drawn at random; none when it has none.
@@ -106,7 +112,6 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
 
  private:
   engine::Routine EnterRoutine();
-  engine::Routine ExitRoutine();
   engine::Transform* ToolsParent() const;
   static void HideGuide();
   static std::shared_ptr<const TaskData> CurrentOrder();
@@ -114,6 +119,8 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
   di::Container* _diContainer = nullptr;
   engine::Transform* _toolsParent = nullptr;
   FactoryGamePhaseState _state = FactoryGamePhaseState::None;
+  // Begun by Exit, awaited by Run.
+  engine::Routine _exit;
   engine::Connection _nextButton;
   std::shared_ptr<const TaskData> _order;
 };
