@@ -92,9 +92,15 @@ void FactoryGameConroller::BuildPhasesQueue() {
 }
 
 void FactoryGameConroller::StartGame() {
+  // A phase awaits the run under way: replacing it would leave that phase resuming nothing.
+  if (_run.valid() && !_run.done()) {
+    engine::Log::Warning("The factory run has started already");
+    return;
+  }
   factory::StaticData::ChoosenZindle = core::ZindlesId::none;
   _onStartGame.Raise();
-  StartRoutine(PhasesRoutine());
+  _run = PhasesRoutine();
+  engine::Routine::Begin(_run.handle());
   if (auto* camera = _mainCamera.get()) tween::LocalMoveY(camera->transform(), -0.35f, 2).SetEase(tween::Ease::Linear);
   _soundManager->ChangeSoundVolume(ui::SoundKeyType::tag, BgMusicTag, 0.5f, 0.1f);
 }

@@ -115,7 +115,7 @@ class FactoryGameConroller : public core::SceneController<FactoryGameConroller> 
 
  private:
   void BuildPhasesQueue();
-  /// Each queued phase made current, entered and awaited to its exit's end.
+  /// Each queued phase made current, entered and awaited to its exit's end, then EndGame.
   engine::Routine PhasesRoutine();
   FactoryGamePhaseBehavior* TakeNextPhase();
   void HideGui();
@@ -142,6 +142,9 @@ class FactoryGameConroller : public core::SceneController<FactoryGameConroller> 
   engine::Vector3 _boxCaseCachedPos;
   // The parent's object; none when the box case was a root.
   engine::Ref<engine::GameObject> _boxCaseCachedParent;
+  // Begun by StartGame; each phase's exiting routine resumes it as it ends, so no frame
+  // steps it on its own.
+  engine::Routine _run;
   // From then on a tablet opened puts the box case back.
   bool _runEnded = false;
   engine::RoutineHandle _tabletWait;

@@ -1,5 +1,7 @@
 #include "factory/FactoryGamePhaseBehavior.h"
 
+#include <utility>
+
 #include "factory/CharacterTobbin.h"
 #include "factory/FactoryConveyor.h"
 #include "factory/FactoryGamePanelController.h"
@@ -44,21 +46,22 @@ engine::Routine FactoryGamePhaseBehavior::EnterRoutine() {
   if (_state == FactoryGamePhaseState::Entering) _state = FactoryGamePhaseState::Working;
 }
 
-engine::Routine FactoryGamePhaseBehavior::Run() {
-  co_await engine::WaitUntil([this] { return IsExited(); });
-  co_await engine::Continue(_exit);
-}
+FactoryGamePhaseBehavior::RunAwaiter FactoryGamePhaseBehavior::Run() { return RunAwaiter(*this); }
 
 void FactoryGamePhaseBehavior::Exit() {
   // A second exit would complete the phase twice and skip the next one.
-  if (IsExited()) return;
+  if (_exitAsked) return;
   _state = FactoryGamePhaseState::Exiting;
-  // Not begun yet, but the phase reads as exited from here on.
-  _exit = OnExit();
+  _exitAsked = true;
   HideGuide();
   _nextButton.Disconnect();
-  // Begun by the click or timer that asks for it, as the player sees it; Run awaits the rest.
-  engine::Routine::Begin(_exit.handle());
+  _exitRoutine = StartRoutine(ExitRoutine());
+}
+
+engine::Routine FactoryGamePhaseBehavior::ExitRoutine() {
+  co_await OnExit();
+  // The run goes on in this step: the next phase is entered before this one reports Exited.
+  if (std::coroutine_handle<> run = std::exchange(_awaitingRun, {})) run.resume();
 }
 
 void FactoryGamePhaseBehavior::HideGuide() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <coroutine>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,21 +39,24 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
 
   FactoryGamePhase Phase() const { return _phase; }
   FactoryGamePhaseState State() const { return _state; }
-  /// False until Exit is first called, true from then on.
-  bool IsExited() const { return _exit.valid(); }
+  /// False until Exit is first called, true from then on. (The state alone cannot tell: the
+  /// glaze marks itself Exiting between its layers.)
+  bool IsExited() const { return _exitAsked; }
   /// Working (so not exited): the only time a phase acts on a choice.
   bool IsWorking() const { return _state == FactoryGamePhaseState::Working; }
 
+  class RunAwaiter;
   /// Called by the run controller only: Entering, subscribed to the next-step button, and the
   /// entering routine started on this component (an exit may come while it still runs).
   void Enter();
-  /// The rest of the run, for the run controller to await: until Exit is called, then the
-  /// exiting routine to its end. The phase stays Exiting until HandedOver.
-  engine::Routine Run();
+  /// The rest of the phase's run, for the run controller to `co_await` once it has entered
+  /// it: until Exit is called and the exiting routine has ended. The awaiting routine goes on
+  /// in the step that routine ends in; the phase stays Exiting until HandedOver.
+  RunAwaiter Run();
   /// Called by the run controller once the next phase has been entered: Exited.
   void HandedOver() { _state = FactoryGamePhaseState::Exited; }
-  /// Ends the phase once; a second call is ignored. The exiting routine's first steps run
-  /// now, in this call.
+  /// Ends the phase once; a second call is ignored. Starts the exiting routine on this
+  /// component.
   void Exit();
 
   /// One of the phase's walk-on characters drawn at random; none when it has none.
@@ -112,6 +116,7 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
 
  private:
   engine::Routine EnterRoutine();
+  engine::Routine ExitRoutine();
   engine::Transform* ToolsParent() const;
   static void HideGuide();
   static std::shared_ptr<const TaskData> CurrentOrder();
@@ -119,10 +124,24 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
   di::Container* _diContainer = nullptr;
   engine::Transform* _toolsParent = nullptr;
   FactoryGamePhaseState _state = FactoryGamePhaseState::None;
-  // Begun by Exit, awaited by Run.
-  engine::Routine _exit;
+  bool _exitAsked = false;
+  engine::RoutineHandle _exitRoutine;
+  // The run controller's routine, awaiting Run; the exiting routine resumes it as it ends.
+  std::coroutine_handle<> _awaitingRun;
   engine::Connection _nextButton;
   std::shared_ptr<const TaskData> _order;
+};
+
+class FactoryGamePhaseBehavior::RunAwaiter {
+ public:
+  explicit RunAwaiter(FactoryGamePhaseBehavior& phase) : _phase(phase) {}
+  /// An exit asked for and ended while entering: nothing to wait for.
+  bool await_ready() const { return _phase._exitAsked && !_phase._exitRoutine.running(); }
+  void await_suspend(std::coroutine_handle<> awaiting) { _phase._awaitingRun = awaiting; }
+  void await_resume() const {}
+
+ private:
+  FactoryGamePhaseBehavior& _phase;
 };
 
 }  // namespace factory

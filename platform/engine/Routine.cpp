@@ -96,14 +96,6 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
   if (next.kind == RoutineWait::Kind::Realtime) next.target += w.time().unscaledTime;
   h.promise().wait = std::move(next);
 }
-
-bool ContinueAwaiter::await_suspend(Routine::Handle parent) {
-  // Its wait may have come due while nothing stepped it: this step looks at it, as it would
-  // at a nested routine's.
-  if (Routine::Step(routine.handle(), World::Current().endOfFrameStepping())) return false;
-  parent.promise().child = routine.handle();
-  return true;
-}
 }  // namespace detail
 
 detail::WaitAwaiter WaitForSeconds(double seconds) {
@@ -121,7 +113,6 @@ detail::WaitAwaiter WaitWhile(std::function<bool()> predicate) {
   return WaitUntil([p] { return !p(); });
 }
 detail::WaitAwaiter EndOfFrame() { return {RoutineWait{RoutineWait::Kind::EndOfFrame, 0, 0, {}}}; }
-detail::ContinueAwaiter Continue(Routine& begun) { return {begun}; }
 
 bool RoutineHandle::running() const {
   auto t = table_.lock();

@@ -69,13 +69,6 @@ struct WaitAwaiter {
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
-
-struct ContinueAwaiter {
-  Routine& routine;
-  bool await_ready() const noexcept { return routine.done(); }
-  bool await_suspend(Routine::Handle parent);
-  void await_resume() const noexcept {}
-};
 }  // namespace detail
 
 /// Waits this many seconds of scaled game time (at least until the next frame).
@@ -90,10 +83,6 @@ detail::WaitAwaiter WaitUntil(std::function<bool()> predicate);
 detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
 /// Waits until the end-of-frame step of this frame (of the next one when already past it).
 detail::WaitAwaiter EndOfFrame();
-/// Awaits to its end a routine already run up to its first wait (`Routine::Begin`) and stepped
-/// by nothing else: from this step on it goes as a nested routine would, and the awaiting one
-/// goes on in the step it ends in.
-detail::ContinueAwaiter Continue(Routine& begun);
 
 class RoutineTable;
 
