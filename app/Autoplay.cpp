@@ -2,9 +2,13 @@
 
 #include "app/autoplay/CrosspromoStrategy.h"
 #include "app/autoplay/EndPopupStrategy.h"
+#include "app/autoplay/FactoryBakingStrategy.h"
 #include "app/autoplay/FactoryBoxStrategy.h"
 #include "app/autoplay/FactoryDecorStrategy.h"
-#include "app/autoplay/FactoryDoughStrategy.h"
+#include "app/autoplay/FactoryDoughColorStrategy.h"
+#include "app/autoplay/FactoryDoughCookingStrategy.h"
+#include "app/autoplay/FactoryDoughFormStrategy.h"
+#include "app/autoplay/FactoryFillingStrategy.h"
 #include "app/autoplay/FactoryGlazeStrategy.h"
 #include "app/autoplay/FactoryPalletStrategy.h"
 #include "app/autoplay/FactoryStrewStrategy.h"
@@ -43,15 +47,18 @@ Autoplay::Autoplay(double pauseSeconds, bool gatePass, const std::vector<Autopla
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupZindlesTablet", "ZindleButton"));
   _strategies.push_back(std::make_unique<autoplay::TabletStrategy>("PopupPeopleTablet", "ClientButton"));
   _strategies.push_back(std::make_unique<autoplay::RunnerStrategy>());
-  // The factory's later phases, told apart by the panel or the tool on screen, before the
-  // dough strategy, which plays any other factory screen.
+  // The factory's phases, told apart by the panel, tool or machine on screen.
   _strategies.push_back(std::make_unique<autoplay::FactoryGlazeStrategy>());
   _strategies.push_back(std::make_unique<autoplay::FactoryStrewStrategy>());
   _strategies.push_back(std::make_unique<autoplay::FactoryDecorStrategy>());
   _strategies.push_back(std::make_unique<autoplay::FactoryPalletStrategy>());
   _strategies.push_back(std::make_unique<autoplay::FactoryBoxStrategy>("ColorsPanel", "ColorButton_"));
   _strategies.push_back(std::make_unique<autoplay::FactoryBoxStrategy>("PatternsPanel", "PatternButton_"));
-  _strategies.push_back(std::make_unique<autoplay::FactoryDoughStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryDoughCookingStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryDoughColorStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryDoughFormStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryFillingStrategy>());
+  _strategies.push_back(std::make_unique<autoplay::FactoryBakingStrategy>());
   // Last: the menu's play button, whenever no popup stands in front of it.
   _strategies.push_back(std::make_unique<autoplay::MenuStrategy>());
 }

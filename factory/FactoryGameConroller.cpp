@@ -92,40 +92,45 @@ void FactoryGameConroller::BuildPhasesQueue() {
 }
 
 void FactoryGameConroller::StartGame() {
+  // A phase awaits the run under way: replacing it would leave that phase resuming nothing.
+  if (_run.valid() && !_run.done()) {
+    engine::Log::Warning("The factory run has started already");
+    return;
+  }
   factory::StaticData::ChoosenZindle = core::ZindlesId::none;
   _onStartGame.Raise();
-  InitNextPhase();
+  _run = PhasesRoutine();
+  engine::Routine::Begin(_run.handle());
   if (auto* camera = _mainCamera.get()) tween::LocalMoveY(camera->transform(), -0.35f, 2).SetEase(tween::Ease::Linear);
   _soundManager->ChangeSoundVolume(ui::SoundKeyType::tag, BgMusicTag, 0.5f, 0.1f);
 }
 
-void FactoryGameConroller::InitNextPhase() {
-  if (_enteringPhase) {
-    _nextPhasePending = true;
-    return;
-  }
-  do {
-    _nextPhasePending = false;
-    while (!_phasesQueue.empty() && !_phasesQueue.front()) _phasesQueue.pop_front();
-    if (_phasesQueue.empty()) {
-      EndGame();
-      return;
-    }
+FactoryGamePhaseBehavior* FactoryGameConroller::TakeNextPhase() {
+  while (!_phasesQueue.empty()) {
     FactoryGamePhaseBehavior* phase = _phasesQueue.front().get();
     _phasesQueue.pop_front();
-    _currentPhase = phase;
-    engine::Log::Trace("factory", "phase " + std::string(EnumName(phase->Phase())));
-    _enteringPhase = true;
-    phase->Enter();
-    _enteringPhase = false;
-    _onChangeGamePhase.Raise(phase->Phase());
-  } while (_nextPhasePending);
+    if (phase) return phase;
+  }
+  return nullptr;
 }
 
-void FactoryGameConroller::CompletePhase() {
-  // The engine's unused-asset unload and collection have no counterpart here: a finished
-  // phase's tools are freed when they are destroyed.
-  InitNextPhase();
+engine::Routine FactoryGameConroller::PhasesRoutine() {
+  engine::Ref<FactoryGamePhaseBehavior> finished;
+  while (FactoryGamePhaseBehavior* phase = TakeNextPhase()) {
+    _currentPhase = phase;
+    engine::Log::Trace("factory", "phase " + std::string(EnumName(phase->Phase())));
+    phase->Enter();
+    // Listeners see the new phase while it is entering.
+    _onChangeGamePhase.Raise(phase->Phase());
+    // The finished phase reports Exited only once the next one has been entered. The engine's
+    // unused-asset unload and collection have no counterpart here: a finished phase's tools
+    // are freed when they are destroyed.
+    if (finished) finished->HandedOver();
+    co_await phase->Run();
+    finished = phase;
+  }
+  EndGame();
+  if (finished) finished->HandedOver();
 }
 
 void FactoryGameConroller::EndGame() {
@@ -141,7 +146,7 @@ void FactoryGameConroller::EndGame() {
   _soundManager->PlaySfx("level_end");
   _soundManager->PlayVoice("all_ura", "sound", {});
   HideGui();
-  StartRoutine(EndGameRoutine());
+  StartRoutine(EndGameRoutine(score));
 }
 
 void FactoryGameConroller::HideGui() {
@@ -160,11 +165,11 @@ FactoryBox* FactoryGameConroller::CakeBox() const {
   return pallet ? pallet->Box() : nullptr;
 }
 
-engine::Routine FactoryGameConroller::EndGameRoutine() {
+engine::Routine FactoryGameConroller::EndGameRoutine(float score) {
   CompleteGamesCounter().Value(CompleteGamesCounter().Value() + 1);
   CompleteGamesCounter2().Value(CompleteGamesCounter2().Value() + 1);
   const auto& task = factory::StaticData::CurrentTaskData;
-  ComparedValue = GameMode == GameMode::task && task ? _comparingData.Compare(*task) : 0.0f;
+  ComparedValue = GameMode == GameMode::task ? score : 0.0f;
   FactoryBox* box = CakeBox();
   if (!box) engine::Log::Warning("The run ended without a cake box; nothing goes to the delivery");
   if (GameMode == GameMode::task) factory::AppCommonData::SetCompletedTask(task, box ? &box->Box() : nullptr);
@@ -180,7 +185,7 @@ engine::Routine FactoryGameConroller::EndGameRoutine() {
     tween::Scale(box->Box(), engine::Vector3{0.7f, 0.7f, 1}, 1);
     if (kit::Sprite* shadow = box->BoxCaseShadow()) shadow->SetAlpha(0);
   }
-  OpenZindlesPopup(ui::PopupId::none);
+  if (_popupManager) _tabletWait = StartRoutine(TabletRoutine());
   co_await engine::WaitForSeconds(1);
   if (FactoryBox* kept = CakeBox()) {
     kept->Box().SetParent(nullptr);
@@ -189,21 +194,24 @@ engine::Routine FactoryGameConroller::EndGameRoutine() {
   }
 }
 
+engine::Routine FactoryGameConroller::TabletRoutine() {
+  co_await engine::WaitUntil([this] { return !_popupManager || !_popupManager->IsAnyPopupsOpened(); });
+  if (_popupManager) OpenTablet();
+}
+
 void FactoryGameConroller::OpenZindlesPopup(ui::PopupId popupId) {
   ui::PopupManager* popups = _popupManager.get();
-  if (!popups) return;
-  if (popups->IsAnyPopupsOpened()) {
-    // The child would be left in the factory: the tablet waits for the stack to empty.
-    if (popupId == ui::PopupId::none && _runEnded && !_tabletOpened) _tabletDue = true;
-    return;
-  }
-  if (popupId != ui::PopupId::none && popupId != ui::PopupId::PopupPush && !_tabletDue) return;
-  _tabletDue = false;
-  if (_runEnded) _tabletOpened = true;
+  if (!popups || popups->IsAnyPopupsOpened() || popupId != ui::PopupId::PopupPush) return;
+  OpenTablet();
+}
+
+void FactoryGameConroller::OpenTablet() {
+  // A tablet opened by the notification popup's close is the one the run's end waited for.
+  StopRoutine(_tabletWait);
   if (_monetizationController->MonetizationType() == plexa::MonetizationType::AdsPriority)
     if (auto* ads = _advertismentController.get()) ads->Show(ads::AdType::Interstitial, "");
   _soundManager->StopSound(ui::SoundKeyType::key, StoppedMusicKey, 0);
-  popups->ShowPopup(ui::PopupId::ZindlesTablet);
+  _popupManager->ShowPopup(ui::PopupId::ZindlesTablet);
   // Before the run ends (the notification popup closing) the box has nothing to undo.
   FactoryBox* box = _runEnded ? CakeBox() : nullptr;
   if (engine::GameObject* boxCase = box ? box->BoxCase() : nullptr) {

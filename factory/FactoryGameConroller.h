@@ -91,14 +91,11 @@ class FactoryGameConroller : public core::SceneController<FactoryGameConroller> 
   void OnDisable() override;
   void Start() override;
 
+  /// Starts the run: the queued phases one after another, then EndGame.
   void StartGame();
-  /// Enters the next queued phase, or ends the run when none is left.
-  void InitNextPhase();
-  /// Called by a phase when its exit has finished.
-  void CompletePhase();
   void EndGame();
-  /// Opens the deliverers' tablet when no popup is open; also the popup-close handler. A popup
-  /// open when the run ends makes the tablet due: the close that then empties the stack opens it.
+  /// The popup-close handler: the notification popup's close opens the deliverers' tablet
+  /// when no other popup is open.
   void OpenZindlesPopup(ui::PopupId popupId);
 
   template <class T>
@@ -118,8 +115,14 @@ class FactoryGameConroller : public core::SceneController<FactoryGameConroller> 
 
  private:
   void BuildPhasesQueue();
+  /// Each queued phase made current, entered and awaited to its exit's end, then EndGame.
+  engine::Routine PhasesRoutine();
+  FactoryGamePhaseBehavior* TakeNextPhase();
   void HideGui();
-  engine::Routine EndGameRoutine();
+  engine::Routine EndGameRoutine(float score);
+  /// The tablet at the run's end, once no popup is open: the child would be left in the factory.
+  engine::Routine TabletRoutine();
+  void OpenTablet();
 
   inline static engine::Event<> _onStartGame;
   inline static engine::Event<> _onEndGame;
@@ -139,15 +142,12 @@ class FactoryGameConroller : public core::SceneController<FactoryGameConroller> 
   engine::Vector3 _boxCaseCachedPos;
   // The parent's object; none when the box case was a root.
   engine::Ref<engine::GameObject> _boxCaseCachedParent;
-  // Entering a phase whose exit completes at once must not start the next phase from inside
-  // the first one's Enter; the loop in InitNextPhase picks it up instead.
-  bool _enteringPhase = false;
-  bool _nextPhasePending = false;
-  // The run ended while a popup was open; the tablet opens at the first close that empties
-  // the stack, once.
-  bool _tabletDue = false;
+  // Begun by StartGame; each phase's exiting routine resumes it as it ends, so no frame
+  // steps it on its own.
+  engine::Routine _run;
+  // From then on a tablet opened puts the box case back.
   bool _runEnded = false;
-  bool _tabletOpened = false;
+  engine::RoutineHandle _tabletWait;
   engine::Connection _popupClose;
 };
 

@@ -1,5 +1,6 @@
 #include "factory/FactoryGamePhaseBaking.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -31,7 +32,7 @@ namespace factory {
 
 namespace {
 constexpr const char* kPlayTip = "PlayTip";
-constexpr const char* kExit = "Exit";
+constexpr const char* kCountdown = "Countdown";
 }  // namespace
 
 void FactoryGamePhaseBaking::Inject(di::Container& c) {
@@ -118,7 +119,7 @@ engine::Routine FactoryGamePhaseBaking::OnEnter() {
 void FactoryGamePhaseBaking::PlayTip() {
   if (!_soundManager) return;
   auto next = [this] {
-    if (!IsExited) Invoke(kPlayTip, _tipTime, [this] { PlayTip(); });
+    if (!IsExited()) Invoke(kPlayTip, _tipTime, [this] { PlayTip(); });
   };
   // A tip that cannot play must not end the tips.
   if (!_soundManager->PlayVoice(TipVoice, "", next)) next();
@@ -170,24 +171,13 @@ engine::Routine FactoryGamePhaseBaking::Baking() {
         .SetRelative()
         .SetEase(tween::Ease::Linear);
 
-  _timerValue = bakingTime;
-  _timerAdTween = tween::To([this] { return _timerValue; },
-                            [this, bakingTime](int v) {
-                              _timerValue = v;
-                              if (_factoryFurnace && _factoryFurnace->ProgressBar())
-                                _factoryFurnace->ProgressBar()->SetValue(1 - static_cast<float>(v) / bakingTime);
-                              SetTimerLabel(v);
-                            },
-                            0, static_cast<float>(bakingTime))
-                      .SetEase(tween::Ease::Linear)
-                      .SetTarget(gameObject());
-  Invoke(kExit, static_cast<float>(bakingTime), [this] { Exit(); });
+  StartRoutine(kCountdown, Countdown(bakingTime));
   co_await engine::WaitForSeconds(0.7);
 
   furnace = _factoryFurnace.get();
   if (!furnace) co_return;
   // A speed-up in these 0.7 s already switched the furnace off: it stays off.
-  if (!IsExited) {
+  if (!IsExited()) {
     for (const auto& sprite : furnace->WorkingFurnaceSprites())
       if (sprite) kit::AlphaTo(*sprite, 1, 2);
     if (kit::Sprite* lamp = furnace->AttentionLampSprite())
@@ -195,6 +185,20 @@ engine::Routine FactoryGamePhaseBaking::Baking() {
   }
   FactoryCake* cake = FactoryCake::Instance();
   if (cake && cake->DoughColor()) cake->ChangeColor(static_cast<int>(_colorSet), cake->DoughColor()->ColorId(), 1);
+}
+
+engine::Routine FactoryGamePhaseBaking::Countdown(int bakingTime) {
+  const double end = engine::Time::time() + bakingTime;
+  for (;;) {
+    const double left = std::max(0.0, end - engine::Time::time());
+    const int shown = static_cast<int>(std::lround(left));
+    if (_factoryFurnace && _factoryFurnace->ProgressBar())
+      _factoryFurnace->ProgressBar()->SetValue(1 - static_cast<float>(shown) / bakingTime);
+    SetTimerLabel(shown);
+    if (left <= 1e-9) break;
+    co_await engine::NextFrame();
+  }
+  Exit();
 }
 
 void FactoryGamePhaseBaking::SpeedUpButton() {
@@ -226,7 +230,7 @@ void FactoryGamePhaseBaking::AdsShowSuccess() {
 }
 
 void FactoryGamePhaseBaking::SpeedUp() {
-  CancelInvoke(kExit);
+  StopRoutine(kCountdown);
   if (FactoryFurnace* furnace = _factoryFurnace.get()) {
     _speedUpButtonTween.Kill();
     if (furnace->SpeedUpButton())
@@ -236,7 +240,6 @@ void FactoryGamePhaseBaking::SpeedUp() {
       tween::LocalRotate(arrow->transform(), {0, 0, 360}, 0.5f, tween::RotateMode::FastBeyond360).SetRelative();
     }
   }
-  _timerAdTween.Kill();
   if (_factoryFurnace && _factoryFurnace->TimerLbl()) _factoryFurnace->TimerLbl()->text = "0";
   Exit();
 }

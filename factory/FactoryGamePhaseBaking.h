@@ -75,6 +75,8 @@ class FactoryGamePhaseBaking : public FactoryGamePhaseBehavior {
   void PlayTip();
   void InternetSucceses();
   engine::Routine Baking();
+  /// The timer and progress bar count the baking down each frame; at 0 the phase exits.
+  engine::Routine Countdown(int bakingTime);
   void SubscribeFurnace();
   void SetTimerLabel(int value);
   void PlaySfx(const std::string& key);
@@ -87,14 +89,12 @@ class FactoryGamePhaseBaking : public FactoryGamePhaseBehavior {
   engine::Ref<ads::AdvertismentController> _advertismentController;
   services::BaseEventsSender* _baseEventsSender = nullptr;
   engine::Ref<FactoryFurnace> _factoryFurnace;
-  tween::Tween _timerAdTween;
   tween::Tween _attentionLampTween;
   tween::Tween _speedUpButtonTween;
   tween::Tween _onOffButtonTween;
   bool canNotBeSpeedUp = false;
   // Set when the cake took the form's furnace scale, so only then is it given back.
   bool _doughScaled = false;
-  int _timerValue = 0;
   engine::Connection _furnaceMove;
   engine::Connection _furnaceDown;
 };

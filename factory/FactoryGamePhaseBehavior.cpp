@@ -1,8 +1,9 @@
 #include "factory/FactoryGamePhaseBehavior.h"
 
+#include <utility>
+
 #include "factory/CharacterTobbin.h"
 #include "factory/FactoryConveyor.h"
-#include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGamePanelController.h"
 #include "engine/Random.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
@@ -41,29 +42,26 @@ void FactoryGamePhaseBehavior::Enter() {
 
 engine::Routine FactoryGamePhaseBehavior::EnterRoutine() {
   co_await OnEnter();
-  // Working even when the phase already called Exit inside OnEnter; but an exit that has
-  // already finished stays finished.
-  if (_state != FactoryGamePhaseState::Exited) _state = FactoryGamePhaseState::Working;
+  // An exit asked for while entering keeps the phase Exiting.
+  if (_state == FactoryGamePhaseState::Entering) _state = FactoryGamePhaseState::Working;
 }
+
+FactoryGamePhaseBehavior::RunAwaiter FactoryGamePhaseBehavior::Run() { return RunAwaiter(*this); }
 
 void FactoryGamePhaseBehavior::Exit() {
   // A second exit would complete the phase twice and skip the next one.
-  if (IsExited) return;
+  if (_exitAsked) return;
   _state = FactoryGamePhaseState::Exiting;
-  IsExited = true;
+  _exitAsked = true;
   HideGuide();
   _nextButton.Disconnect();
-  StartRoutine(ExitRoutine());
+  _exitRoutine = StartRoutine(ExitRoutine());
 }
 
 engine::Routine FactoryGamePhaseBehavior::ExitRoutine() {
   co_await OnExit();
-  // The next phase is entered inside CompletePhase, before this one reports Exited.
-  if (auto* controller = FactoryGameConroller::Instance())
-    controller->CompletePhase();
-  else
-    engine::Log::Error("A phase ended without a run controller in the scene");
-  _state = FactoryGamePhaseState::Exited;
+  // The run goes on in this step: the next phase is entered before this one reports Exited.
+  if (std::coroutine_handle<> run = std::exchange(_awaitingRun, {})) run.resume();
 }
 
 void FactoryGamePhaseBehavior::HideGuide() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <coroutine>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,9 +20,9 @@
 
 namespace factory {
 
-/// Base of the fourteen phases of a run. The run controller enters a phase; it runs its
-/// entering routine, works while the player chooses, is exited by itself or by the
-/// next-step button, runs its exiting routine and then hands over to the controller.
+/// Base of the fourteen phases of a run. The run controller enters a phase and awaits its
+/// run: it runs its entering routine, works while the player chooses, is exited by itself or
+/// by the next-step button and runs its exiting routine; the controller then goes on.
 class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
  public:
   /// Resource path of a tool template; {0} is the tool id.
@@ -34,19 +35,28 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
   /// Walk-on characters that may appear in this phase.
   std::vector<FactoryCharacterVoiceData> _charactersVoiceData;
 
-  /// False until Exit is first called, true from then on.
-  bool IsExited = false;
-
   void Inject(di::Container& c) override;
 
   FactoryGamePhase Phase() const { return _phase; }
   FactoryGamePhaseState State() const { return _state; }
-  /// Working and not yet exited: the only time a phase acts on a choice.
-  bool IsWorking() const { return _state == FactoryGamePhaseState::Working && !IsExited; }
+  /// False until Exit is first called, true from then on. (The state alone cannot tell: the
+  /// glaze marks itself Exiting between its layers.)
+  bool IsExited() const { return _exitAsked; }
+  /// Working (so not exited): the only time a phase acts on a choice.
+  bool IsWorking() const { return _state == FactoryGamePhaseState::Working; }
 
-  /// Called by the run controller only.
+  class RunAwaiter;
+  /// Called by the run controller only: Entering, subscribed to the next-step button, and the
+  /// entering routine started on this component (an exit may come while it still runs).
   void Enter();
-  /// Ends the phase once; a second call is ignored.
+  /// The rest of the phase's run, for the run controller to `co_await` once it has entered
+  /// it: until Exit is called and the exiting routine has ended. The awaiting routine goes on
+  /// in the step that routine ends in; the phase stays Exiting until HandedOver.
+  RunAwaiter Run();
+  /// Called by the run controller once the next phase has been entered: Exited.
+  void HandedOver() { _state = FactoryGamePhaseState::Exited; }
+  /// Ends the phase once; a second call is ignored. Starts the exiting routine on this
+  /// component.
   void Exit();
 
   /// One of the phase's walk-on characters drawn at random; none when it has none.
@@ -114,8 +124,24 @@ class FactoryGamePhaseBehavior : public core::BaseSceneBehaviour {
   di::Container* _diContainer = nullptr;
   engine::Transform* _toolsParent = nullptr;
   FactoryGamePhaseState _state = FactoryGamePhaseState::None;
+  bool _exitAsked = false;
+  engine::RoutineHandle _exitRoutine;
+  // The run controller's routine, awaiting Run; the exiting routine resumes it as it ends.
+  std::coroutine_handle<> _awaitingRun;
   engine::Connection _nextButton;
   std::shared_ptr<const TaskData> _order;
+};
+
+class FactoryGamePhaseBehavior::RunAwaiter {
+ public:
+  explicit RunAwaiter(FactoryGamePhaseBehavior& phase) : _phase(phase) {}
+  /// An exit asked for and ended while entering: nothing to wait for.
+  bool await_ready() const { return _phase._exitAsked && !_phase._exitRoutine.running(); }
+  void await_suspend(std::coroutine_handle<> awaiting) { _phase._awaitingRun = awaiting; }
+  void await_resume() const {}
+
+ private:
+  FactoryGamePhaseBehavior& _phase;
 };
 
 }  // namespace factory

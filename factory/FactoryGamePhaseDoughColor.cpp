@@ -2,7 +2,6 @@
 
 #include "factory/DoughColorStepData.h"
 #include "factory/FactoryCake.h"
-#include "factory/FactoryConveyor.h"
 #include "factory/FactoryGameConroller.h"
 #include "factory/FactoryGoToNextPhaseButton.h"
 
@@ -27,12 +26,7 @@ void FactoryGamePhaseDoughColor::ChangeColor(int colorId) {
 engine::Routine FactoryGamePhaseDoughColor::OnExit() {
   HidePanel(true);
   if (auto* button = FactoryGoToNextPhaseButton::Instance()) button->Hide();
-  FactoryConveyor* conveyor = FactoryConveyor::Instance();
-  if (!conveyor) co_return;
-  conveyor->StartMove(FactoryConveyorMoveMode::moveWorld);
-  co_await engine::WaitForSeconds(conveyor->StartStopTime() + 1);
-  conveyor->StopMove();
-  co_await engine::WaitForSeconds(conveyor->StartStopTime());
+  co_await RideToStation(0);
 }
 
 }  // namespace factory

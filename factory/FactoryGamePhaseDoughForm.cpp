@@ -24,7 +24,7 @@ engine::Routine FactoryGamePhaseDoughForm::OnEnter() {
 }
 
 void FactoryGamePhaseDoughForm::ChooseForm(int formId) {
-  if (IsExited || _isAnimated) return;
+  if (IsExited() || _isAnimated) return;
   _isAnimated = true;
   StartRoutine(ChooseFormCoroutine(formId));
 }

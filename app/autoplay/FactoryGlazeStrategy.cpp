@@ -15,10 +15,6 @@ namespace app::autoplay {
 
 namespace {
 
-bool SameColour(engine::Color a, engine::Color b) {
-  return std::fabs(a.r - b.r) < 0.01f && std::fabs(a.g - b.g) < 0.01f && std::fabs(a.b - b.b) < 0.01f;
-}
-
 /// The colour of the preview's layer brought to the front; none when no layer stands out.
 std::optional<engine::Color> FrontLayerColour(const Screen& screen) {
   factory::FactoryCakeForm* form = FactoryScreen::PreviewForm(screen);
@@ -29,12 +25,6 @@ std::optional<engine::Color> FrontLayerColour(const Screen& screen) {
     if (std::fabs(sprite.transform().localPosition().z - factory::FactoryCakeGlaze::NearZ) < 0.001f) return sprite.color;
   }
   return std::nullopt;
-}
-
-const kit::Sprite* ButtonColour(const engine::GameObject& button) {
-  for (engine::Transform* child : button.transform().children())
-    if (child->gameObject().name == "Color") return child->gameObject().GetComponent<kit::Sprite>();
-  return nullptr;
 }
 
 }  // namespace
@@ -50,7 +40,7 @@ FactoryPhaseStrategy::Choice FactoryGlazeStrategy::Choose(const Screen& screen, 
   engine::GameObject* pick = buttons.front();
   if (auto wanted = FrontLayerColour(screen))
     for (engine::GameObject* button : buttons)
-      if (const kit::Sprite* colour = ButtonColour(*button); colour && SameColour(colour->color, *wanted)) {
+      if (auto colour = FactoryScreen::ChildColour(*button, "Color"); colour && FactoryScreen::SameColour(*colour, *wanted)) {
         pick = button;
         break;
       }

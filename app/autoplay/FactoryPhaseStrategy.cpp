@@ -10,6 +10,8 @@ namespace app::autoplay {
 
 void FactoryPhaseStrategy::Play(const Screen& screen, Finger& finger) {
   const double now = screen.world().time().unscaledTime;
+  const auto nextButton = FactoryScreen::NextButton(screen);
+  _looksInPlace = FactoryScreen::NextButtonDroppedIn(screen) ? _looksInPlace + 1 : 0;
   if (now < _waitUntil) return;
   if (!_choicesDone) {
     switch (Choose(screen, finger)) {
@@ -24,8 +26,8 @@ void FactoryPhaseStrategy::Play(const Screen& screen, Finger& finger) {
         break;
     }
   }
-  if (auto point = FactoryScreen::NextButton(screen)) {
-    finger.Tap(*screen.FindFirst("FactoryGoToNextPhaseButton"), *point);
+  if (nextButton && _looksInPlace >= LooksInPlace()) {
+    finger.Tap(*screen.FindFirst("FactoryGoToNextPhaseButton"), *nextButton);
     _choicesDone = false;
     _choiceAt.reset();
     _waitUntil = now + AfterNext();
@@ -43,6 +45,7 @@ void FactoryPhaseStrategy::Leave(const Screen&, Finger&) {
   _choicesDone = false;
   _waitUntil = 0;
   _choiceAt.reset();
+  _looksInPlace = 0;
   Reset();
 }
 

@@ -23,6 +23,8 @@ class FactoryPhaseStrategy : public AutoplayStrategy {
   virtual double SettleTime() const { return 0.5; }
   /// Seconds after a tap on the button before the next choice (the next layer of a glaze).
   virtual double AfterNext() const { return 1.5; }
+  /// Looks in a row (one a frame) that find the button dropped in before it is tapped.
+  virtual int LooksInPlace() const { return 1; }
 
   static constexpr double RetryAfter = 4;
 
@@ -30,6 +32,7 @@ class FactoryPhaseStrategy : public AutoplayStrategy {
   bool _choicesDone = false;
   double _waitUntil = 0;
   std::optional<double> _choiceAt;
+  int _looksInPlace = 0;
 };
 
 }  // namespace app::autoplay

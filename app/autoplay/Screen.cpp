@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -123,9 +124,15 @@ std::optional<engine::Vector2> Screen::Reachable(const engine::GameObject& objec
   auto* collider = object.GetComponent<engine::Collider>();
   if (!item || !item->isActiveAndEnabled() || !collider || !collider->participates()) return std::nullopt;
   auto point = engine::ScreenPointOf(object);
+  if (!point || !OnScreen(*point)) return std::nullopt;
   // Only what a finger there would really reach: nothing in front of it.
-  if (!point || kit::UIInput::HitTest(*point).item != item) return std::nullopt;
+  if (kit::UIInput::HitTest(*point).item != item) return std::nullopt;
   return point;
+}
+
+bool Screen::OnScreen(engine::Vector2 point) {
+  return point.x >= 0 && point.y >= 0 && point.x <= static_cast<float>(engine::Screen::width()) &&
+         point.y <= static_cast<float>(engine::Screen::height());
 }
 
 }  // namespace app::autoplay

@@ -54,8 +54,10 @@ class Screen {
   /// camera that shows it; empty when no camera does.
   static std::optional<engine::Vector2> PointOf(const engine::GameObject& object);
   /// Where a touch would press the object's button now: touch input on, the button's item
-  /// enabled, its collider on and nothing in front of it.
+  /// enabled, its collider on, on the screen and nothing in front of it.
   static std::optional<engine::Vector2> Reachable(const engine::GameObject& object);
+  /// The point lies on the screen, where a finger can touch.
+  static bool OnScreen(engine::Vector2 point);
 
  private:
   enum class Active : uint8_t { Unknown, Yes, No };

@@ -57,7 +57,7 @@ class BakingPhaseTest : public factory_run_tests::RunSceneFixture {
 
   /// Seconds from the furnace tap until the phase exits.
   double SecondsToExit(double maxSeconds = 40) {
-    EXPECT_TRUE(world->AdvanceUntil([this] { return Phase().IsExited; }, maxSeconds));
+    EXPECT_TRUE(world->AdvanceUntil([this] { return Phase().IsExited(); }, maxSeconds));
     return engine::Time::time() - tappedAt;
   }
 
@@ -139,20 +139,20 @@ TEST_P(BakingSpeedUpTest, TheSpeedUpPrefersTheInterstitialAndDoesNothingWithoutA
   if (c.shows) {
     ASSERT_EQ(provider.Shows().size(), 1u);
     EXPECT_EQ(provider.Shows()[0], std::make_pair(c.shown, std::string("ShowAds")));
-    EXPECT_TRUE(Phase().IsExited);
+    EXPECT_TRUE(Phase().IsExited());
     EXPECT_EQ(Label(), "0");
     EXPECT_TRUE(factory::FactoryGameConroller::IntersitialIsShowed);
     EXPECT_LT(SpeedUpScale(), 0.01f);
   } else {
     EXPECT_TRUE(provider.Shows().empty());
-    EXPECT_FALSE(Phase().IsExited);
+    EXPECT_FALSE(Phase().IsExited());
     EXPECT_GT(SpeedUpScale(), 0.9f);
     EXPECT_FALSE(factory::FactoryGameConroller::IntersitialIsShowed);
     // The button stays and works once an advert has loaded.
     provider.SetAvailable({ads::AdType::Rewarded});
     TapSpeedUp();
     EXPECT_EQ(provider.Shows().size(), 1u);
-    EXPECT_TRUE(Phase().IsExited);
+    EXPECT_TRUE(Phase().IsExited());
   }
 }
 
@@ -172,7 +172,7 @@ TEST_F(BakingPhaseTest, OfflineTheSpeedUpOnlyShowsTheTransitionDialog) {
   TapSpeedUp();
   EXPECT_EQ(internet.dialogs, std::vector<core::LostInternetMessage>{core::LostInternetMessage::transition});
   EXPECT_TRUE(provider.Shows().empty());
-  EXPECT_FALSE(Phase().IsExited);
+  EXPECT_FALSE(Phase().IsExited());
   EXPECT_NEAR(SecondsToExit(), 30, 0.05);
 }
 
@@ -182,7 +182,7 @@ TEST_F(BakingPhaseTest, ASpeedUpRightAfterTheTapLeavesTheFurnaceOffAndStillBakes
   TapFurnace();
   Advance(0.3);
   TapSpeedUp();
-  ASSERT_TRUE(Phase().IsExited);
+  ASSERT_TRUE(Phase().IsExited());
   Advance(1.5);
   for (const auto& sprite : Furnace().WorkingFurnaceSprites()) EXPECT_EQ(sprite->alpha(), 0);
   EXPECT_EQ(Furnace().AttentionLampSprite()->alpha(), 0);

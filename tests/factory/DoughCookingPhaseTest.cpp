@@ -63,7 +63,7 @@ TEST_F(DoughCookingPhaseTest, TheNinthUseFillsTheBowlHidesThePanelAndArmsTheMixe
   }
   EXPECT_EQ(Phase().UsageCount(), 8);
   EXPECT_FALSE(MixerArmed());
-  EXPECT_FALSE(Phase().IsExited);
+  EXPECT_FALSE(Phase().IsExited());
   // A dropped-off ingredient counts nothing.
   engine::DragOnScreen(*world, *engine::ScreenPointOf(*engine::GameObject::Find(names[8])), {900, 900});
   Advance(1);
@@ -75,7 +75,7 @@ TEST_F(DoughCookingPhaseTest, TheNinthUseFillsTheBowlHidesThePanelAndArmsTheMixe
   // While the mixer is still moving into place a tap on it does nothing.
   Advance(0.3);
   ASSERT_TRUE(engine::Tap(*world, Mixer()));
-  EXPECT_FALSE(Phase().IsExited);
+  EXPECT_FALSE(Phase().IsExited());
   Advance(0.25);
   EXPECT_TRUE(MixerArmed());
   EXPECT_NEAR(Mixer().transform().localPosition().y, factory::FactoryGamePhaseDoughCooking::MixerShowY, 1e-3);
@@ -96,7 +96,7 @@ TEST_F(DoughCookingPhaseTest, OneTouchOnTheMixerExitsOnceAndOnlyTheDoughTouchEnd
   const auto onMixer = *engine::ScreenPointOf(Mixer());
   engine::Hold(true, onMixer);
   Step();
-  EXPECT_TRUE(Phase().IsExited);
+  EXPECT_TRUE(Phase().IsExited());
   EXPECT_FALSE(MixerArmed());
   engine::SendTouch({onMixer.x, onMixer.y + 300}, engine::TouchPhase::Moved);
   Step();

@@ -75,13 +75,13 @@ TEST_F(GlazeStrewDecorTest, ThreeLayersTakeThreeColoursAndThreePressesTheLastCho
     if (layer < 2) {
       Advance(1.02);
       EXPECT_EQ(glaze.State(), FactoryGamePhaseState::Working);
-      EXPECT_FALSE(glaze.IsExited);
+      EXPECT_FALSE(glaze.IsExited());
     }
   }
   Advance(0.95);
-  EXPECT_FALSE(glaze.IsExited) << "the phase exits 1 s after the third press";
+  EXPECT_FALSE(glaze.IsExited()) << "the phase exits 1 s after the third press";
   Advance(0.1);
-  EXPECT_TRUE(glaze.IsExited);
+  EXPECT_TRUE(glaze.IsExited());
   EXPECT_EQ(Controller().ComparingData().Glaze(), layerColours);
   Advance(1.5);
   for (size_t layer : {0u, 2u}) {
@@ -99,7 +99,7 @@ TEST_F(GlazeStrewDecorTest, GlazeWithoutAnOrderPreviewSkipsTheLayerHighlightOnly
   auto& glaze = WaitWorking<factory::FactoryGamePhaseGlaze>();
   TapColor(0);
   PressNext();
-  ASSERT_TRUE(world->AdvanceUntil([&] { return glaze.IsExited; }, 2));
+  ASSERT_TRUE(world->AdvanceUntil([&] { return glaze.IsExited(); }, 2));
   EXPECT_EQ(Controller().ComparingData().Glaze(), std::vector<int>{0});
 }
 

@@ -27,7 +27,7 @@ TEST_F(NextStepButtonTest, AClickReachesTheCurrentPhaseAlsoWhileItIsEntering) {
 
   PressNext();
   EXPECT_EQ(phases[0]->goToNextCalls, 1);
-  EXPECT_TRUE(phases[0]->IsExited);
+  EXPECT_TRUE(phases[0]->IsExited());
   EXPECT_EQ(phases[1]->goToNextCalls, 0);
 
   PressNext();

@@ -111,7 +111,7 @@ TEST_F(PalletPhotoBoxTest, InARunThePhotoPassesWithinItsEntryFrameAndASecondSile
   auto& photo = Phase<factory::FactoryGamePhasePhoto>();
   const size_t heard = sounds->heard.size();
   Step();
-  EXPECT_TRUE(photo.IsExited);
+  EXPECT_TRUE(photo.IsExited());
   Advance(0.95);
   EXPECT_EQ(phases[1]->State(), FactoryGamePhaseState::None);
   Advance(0.1);
