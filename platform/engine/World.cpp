@@ -71,6 +71,8 @@ World& World::Current() {
 
 World* World::CurrentOrNull() { return g_current; }
 
+detail::RunLocalStore& detail::CurrentRunLocals() { return World::Current().runLocals_; }
+
 // ---------------------------------------------------------------- hooks
 
 void World::CallHook(Behaviour& b, const char* hook, void (Behaviour::*fn)()) {
@@ -764,6 +766,8 @@ void World::TearDown() {
   for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) modules_.erase(*it);
   PlayerPrefs::Close();
   MainThread::Clear();
+  // Last: what went before may still read run-local values.
+  runLocals_.Clear();
   g_current = saved;
 }
 

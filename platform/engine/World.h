@@ -12,6 +12,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/RunLocal.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
@@ -183,6 +184,7 @@ class World {
   static constexpr int kMaxFixedStepsPerFrame = 8;
 
  private:
+  friend detail::RunLocalStore& detail::CurrentRunLocals();
   struct InvokeRecord;
 
   void RunSceneLoad();
@@ -247,6 +249,7 @@ class World {
   std::vector<std::function<void(Object&)>> destroyListeners_;
   std::unordered_map<std::type_index, std::unique_ptr<WorldModule>> modules_;
   std::vector<std::type_index> moduleOrder_;
+  detail::RunLocalStore runLocals_;
   World* previous_ = nullptr;
 };
 
