@@ -185,7 +185,6 @@ class World {
 
  private:
   friend detail::RunLocalStore& detail::CurrentRunLocals();
-  struct InvokeRecord;
 
   void RunSceneLoad();
   void ActivateTree(GameObject& go);
@@ -193,8 +192,6 @@ class World {
   void AwakeAndEnable(GameObject& go);
   void RunStarts();
   void EachBehaviour(const std::function<void(Behaviour&)>& fn, bool startedOnly);
-  void StepRoutines(bool endOfFrame);
-  void RunInvokes();
   void Flush();
   void DestroyNow(GameObject& go);
   void DestroyComponentNow(Component& c);
@@ -242,8 +239,7 @@ class World {
   std::unique_ptr<di::Container> project_;
   std::unique_ptr<di::Container> sceneContainer_;
 
-  std::shared_ptr<RoutineTable> routines_;
-  std::vector<std::unique_ptr<InvokeRecord>> invokes_;
+  std::shared_ptr<RoutineTable> routines_;  // routines and delayed calls
 
   std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
   std::vector<std::function<void(Object&)>> destroyListeners_;
