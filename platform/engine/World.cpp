@@ -17,20 +17,7 @@ namespace {
 World* g_current = nullptr;
 }
 
-namespace {
-std::vector<std::function<void()>>& RunResets() {
-  static std::vector<std::function<void()>> resets;
-  return resets;
-}
-}  // namespace
-
-bool World::AddRunReset(std::function<void()> reset) {
-  RunResets().push_back(std::move(reset));
-  return true;
-}
-
 World::World(WorldOptions options) : options_(options), routines_(std::make_shared<RoutineTable>()) {
-  for (const auto& reset : RunResets()) reset();
   previous_ = g_current;
   g_current = this;
   Settings::Reset();

@@ -61,9 +61,6 @@ class World {
 
   static World& Current();
   static World* CurrentOrNull();
-  /// Process-wide state that belongs to one run of the app registers how to start it fresh;
-  /// every new world runs these first, so a fresh world is a fresh run.
-  static bool AddRunReset(std::function<void()> reset);
 
   // ---- frames ----
   /// Runs one frame of `frameSeconds` (or the given length) of unscaled time.
