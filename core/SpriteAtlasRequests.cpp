@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "engine/RunLocal.h"
-
 namespace core {
 
 engine::Event<const std::string&, const SpriteAtlasRequests::Callback&>& SpriteAtlasRequests::Requested() {
-  static engine::RunLocal<engine::Event<const std::string&, const Callback&>> e;
-  return *e;
+  static engine::Event<const std::string&, const Callback&> e;
+  return e;
 }
 
 engine::Connection SpriteAtlasRequests::OnAtlasRequested(std::function<void(const std::string&, const Callback&)> handler) {
