@@ -51,11 +51,11 @@ void ApplyDevice(const Options& o) {
   }
   engine::Settings::ApplyPlatformDefaults(s);
   if (o.buildType == "premium")
-    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Premium;
+    *core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Premium;
   else if (o.buildType == "adsonly")
-    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::AdsOnly;
+    *core::ContentServiceInstaller::SelectedBuildType = core::BuildType::AdsOnly;
   else if (o.buildType == "freemium")
-    core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Freemium;
+    *core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Freemium;
   if (!o.dataDir.empty()) s.persistentDataPath = o.dataDir;
   if (!o.resourcesDir.empty()) s.resourceRoots = {o.resourcesDir};
   if (!o.plexaUrl.empty()) net::Urls::Set(plexa::Consts::RootUrlSettingName, o.plexaUrl);
@@ -137,7 +137,7 @@ int RunGame(const Options& o) {
   const ParentalGate gate = o.parentalGate == "numeric" ? ParentalGate::Numeric
                             : o.parentalGate == "math"  ? ParentalGate::Math
                                                         : ParentalGate::None;
-  services::ParentalControlSettings::IsParentalControlForcedOn = gate != ParentalGate::None;
+  *services::ParentalControlSettings::IsParentalControlForcedOn = gate != ParentalGate::None;
   world->BuildProjectContainer([gate](di::Container& c) { InstallProject(c, gate); });
   world->LoadScene(o.scene.empty() ? std::string(content::kFirstScene) : o.scene);
   // The first scene places the app-wide back key; a run that skips it makes its own.

@@ -129,7 +129,7 @@ void GlobalInstaller::InstallCommonBindings(di::Container& c) {
   InstallPopups(c);
   ui::SoundInstaller::Install(c);
   InstallLocalization(c);
-  core::ContentServiceInstaller::InstallBindings(c, core::ContentServiceInstaller::SelectedBuildType);
+  core::ContentServiceInstaller::InstallBindings(c, *core::ContentServiceInstaller::SelectedBuildType);
   InstallAdvertisment(c);
   InstallAnalytics(c);
   services::LocalPushNotificationInstaller<services::PushController, services::PushRequestChecker>::Install(c);

@@ -34,7 +34,7 @@ void BM_FactoryRun(benchmark::State& state) {
   auto& settings = engine::Settings::Get();
   settings.persistentDataPath = data;
   settings.resourceRoots = {CF_SOURCE_RESOURCES};
-  core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Freemium;
+  *core::ContentServiceInstaller::SelectedBuildType = core::BuildType::Freemium;
   content::RegisterContent(world);
   world.BuildProjectContainer([](di::Container& c) { app::InstallProject(c); });
 
@@ -42,7 +42,7 @@ void BM_FactoryRun(benchmark::State& state) {
     // Each run starts as a visit from the people tablet would: no box kept, a fresh order.
     state.PauseTiming();
     if (auto* kept = factory::CakeboxController::CakeBoxController()) engine::Destroy(&kept->gameObject());
-    factory::StaticData::CurrentTaskData.reset();
+    factory::StaticData::Current().CurrentTaskData.reset();
     // Through the level changer, as the game changes scenes: the last run's tablet goes.
     world.Step();
     const auto* before = factory::FactoryGameConroller::Instance();

@@ -1,12 +1,14 @@
 #include "core/AndroidBackButton.h"
 
+#include "engine/RunLocal.h"
 #include "physics/Input.h"
 
 namespace core {
 
 engine::Event<>& AndroidBackButton::Event() {
-  static engine::Event<> event;
-  return event;
+  // Kept by the run, not by the object: buttons may subscribe before a scene places it.
+  static engine::RunLocal<engine::Event<>> event;
+  return *event;
 }
 
 void AndroidBackButton::Update() {

@@ -3,23 +3,26 @@
 #include <optional>
 
 #include "engine/Resources.h"
+#include "engine/RunLocal.h"
 
 namespace core {
-
-std::string BuildVersionHolder::_loadedVersion;
+namespace {
+engine::RunLocal<std::string> g_loadedVersion;
+}
 
 const std::string& BuildVersionHolder::GetVersion() {
-  if (_loadedVersion.empty()) {
+  std::string& loaded = *g_loadedVersion;
+  if (loaded.empty()) {
     std::optional<std::string> text = engine::Resources::LoadText(VersionResourcePath);
     std::string version = text ? *text : std::string();
     // Editors add a final newline; it is not part of the number.
     while (!version.empty() && (version.back() == '\n' || version.back() == '\r' || version.back() == ' '))
       version.pop_back();
-    _loadedVersion = std::move(version);
+    loaded = std::move(version);
   }
-  return _loadedVersion;
+  return loaded;
 }
 
-void BuildVersionHolder::Reset() { _loadedVersion.clear(); }
+void BuildVersionHolder::Reset() { g_loadedVersion->clear(); }
 
 }  // namespace core

@@ -11,11 +11,8 @@ class BuildVersionHolder {
   /// The stored version; loaded on first use. A missing resource gives empty text and is
   /// looked up again on the next call.
   static const std::string& GetVersion();
-  /// Forgets the loaded text, so the next call reads the resource again (a fresh run).
+  /// Forgets the loaded text, so the next call reads the resource again (as in a fresh run).
   static void Reset();
-
- private:
-  static std::string _loadedVersion;
 };
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/IContentService.h"
+#include "engine/RunLocal.h"
 
 namespace di {
 class Container;
@@ -13,7 +14,7 @@ class ContentServiceInstaller {
   /// The build's setting, fixed when the app is built.
   static constexpr core::BuildType BuildSetting = core::BuildType::Freemium;
   /// The type the app runs as: the build's setting unless the command line chose another.
-  inline static core::BuildType SelectedBuildType = BuildSetting;
+  inline static engine::RunLocal<core::BuildType> SelectedBuildType{BuildSetting};
 
   /// Binds the implementation of `type` under its own type and all its interfaces, one
   /// instance made at start.

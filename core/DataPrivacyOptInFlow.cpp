@@ -1,18 +1,20 @@
 #include "core/DataPrivacyOptInFlow.h"
 
+#include "engine/RunLocal.h"
+
 namespace core {
 namespace {
-bool g_enabled = true;
+engine::RunLocal<bool> g_enabled{true};
 }
 
 void DataPrivacyOptInFlow::InitStepOne() {}
 void DataPrivacyOptInFlow::EnableAnonymizingData() {}
-void DataPrivacyOptInFlow::UserHasOptedIntoDataCollection_LetsResumeAnalyticsInitialization() { g_enabled = true; }
+void DataPrivacyOptInFlow::UserHasOptedIntoDataCollection_LetsResumeAnalyticsInitialization() { *g_enabled = true; }
 void DataPrivacyOptInFlow::UserHasOptedIntoLimitedDataCollection_LetsResumeAnalyticsInitialization() {
-  g_enabled = true;
+  *g_enabled = true;
 }
 void DataPrivacyOptInFlow::UserHasOptedOutOfAllDataCollection() { DisableAnalyticsCompletely(); }
-void DataPrivacyOptInFlow::DisableAnalyticsCompletely() { g_enabled = false; }
-bool DataPrivacyOptInFlow::EngineAnalyticsEnabled() { return g_enabled; }
+void DataPrivacyOptInFlow::DisableAnalyticsCompletely() { *g_enabled = false; }
+bool DataPrivacyOptInFlow::EngineAnalyticsEnabled() { return *g_enabled; }
 
 }  // namespace core

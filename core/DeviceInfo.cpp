@@ -30,15 +30,15 @@ constexpr std::array<Target, 6> kTargets{{
 DeviceInfo::DeviceInfo() {
   const int width = engine::Screen::width();
   const int height = engine::Screen::height();
-  _deviceType = ComputeDeviceType(width, height, engine::Screen::dpi());
-  _deviceAspectRatioRaw =
+  _facts->_deviceType = ComputeDeviceType(width, height, engine::Screen::dpi());
+  _facts->_deviceAspectRatioRaw =
       static_cast<float>(std::max(width, height)) / static_cast<float>(std::min(width, height));
-  _deviceAspectRatio = ComputeAspectRatio(_deviceAspectRatioRaw);
-  _isIphoneX = false;
-  _screenOrientation = engine::Screen::orientation();
+  _facts->_deviceAspectRatio = ComputeAspectRatio(_facts->_deviceAspectRatioRaw);
+  _facts->_isIphoneX = false;
+  _facts->_screenOrientation = engine::Screen::orientation();
   // A new run: the first tick announces the safe areas again.
-  _safeArea = {};
-  _safeAreaRaw = {};
+  _facts->_safeArea = {};
+  _facts->_safeAreaRaw = {};
 }
 
 core::DeviceType DeviceInfo::ComputeDeviceType(int width, int height, float dpi) {
@@ -64,19 +64,19 @@ float DeviceInfo::GetDeviceAspectRatioFloat(core::DeviceAspectRatio bucket) {
 
 void DeviceInfo::Tick() {
   const engine::ScreenOrientation orientation = IOSIgnoreMuteButton::GetDeviceOrientation();
-  if (orientation != _screenOrientation) {
-    _screenOrientation = orientation;
+  if (orientation != _facts->_screenOrientation) {
+    _facts->_screenOrientation = orientation;
     _onScreenOrientationChange.Raise(orientation);
   }
   // Scaled after the orientation is stored, so a turn moves the insets in the same frame.
   const engine::Rect scaled = SafeAreaUtils::GetSafeAreaZone();
-  if (scaled != _safeArea) {
-    _safeArea = scaled;
+  if (scaled != _facts->_safeArea) {
+    _facts->_safeArea = scaled;
     _onSafeAreaChange.Raise();
   }
   const engine::Rect raw = SafeAreaUtils::GetSafeAreaZoneRaw();
-  if (raw != _safeAreaRaw) {
-    _safeAreaRaw = raw;
+  if (raw != _facts->_safeAreaRaw) {
+    _facts->_safeAreaRaw = raw;
     _onSafeAreaChange.Raise();
   }
 }

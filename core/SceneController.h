@@ -2,6 +2,7 @@
 #include "core/BaseSceneBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/RunLocal.h"
 
 namespace core {
 
@@ -12,21 +13,21 @@ template <class T>
 class SceneController : public BaseSceneBehaviour {
  public:
   /// The scene's registered controller; none once it has been destroyed.
-  static T* Instance() { return instance_.get(); }
+  static T* Instance() { return instance_->get(); }
 
   void Awake() final {
-    if (T* current = instance_.get(); current && current != this) {
+    if (T* current = instance_->get(); current && current != this) {
       engine::Destroy(&gameObject());
       return;
     }
-    instance_ = engine::Ref<T>(static_cast<T*>(this));
+    *instance_ = engine::Ref<T>(static_cast<T*>(this));
     OnAwake();
   }
 
   void OnDestroy() final {
     // The handle may already read as none here; either way the slot is ours to clear.
-    T* current = instance_.get();
-    if (!current || current == this) instance_.reset();
+    T* current = instance_->get();
+    if (!current || current == this) instance_->reset();
     OnReleaseResource();
   }
 
@@ -36,7 +37,7 @@ class SceneController : public BaseSceneBehaviour {
 
  private:
   // A handle, so a controller destroyed with its scene counts as none in the next one.
-  static inline engine::Ref<T> instance_;
+  static inline engine::RunLocal<engine::Ref<T>> instance_;
 };
 
 }  // namespace core

@@ -7,7 +7,7 @@
 #include "core/BaseSceneBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/RunLocal.h"
 
 namespace di {
 class Container;
@@ -62,14 +62,14 @@ class SingletonSceneBehaviour : public BaseSceneBehaviour {
   di::Container* _diContainer = nullptr;
 
  private:
-  // The statics of the original live per world, so "destroyed for the rest of the run" ends
-  // with the run rather than leaking into the next world.
-  struct State : engine::WorldModule {
-    explicit State(engine::World&) {}
+  // Kept by the run, so "destroyed for the rest of the run" ends with the run rather than
+  // leaking into the next world.
+  struct State {
     engine::Ref<T> _instance;
     bool _isDestroyed = false;
   };
-  static State& state() { return engine::World::Current().Module<State>(); }
+  static State& state() { return *_state; }
+  static inline engine::RunLocal<State> _state;
 
   static std::string TypeName() {
     int status = 0;

@@ -8,10 +8,10 @@ void BubbleUiItem::Awake() {
   uiItem = gameObject().GetComponent<kit::UIItem>();
   kit::UIItem* item = uiItem.get();
   if (!item) return;
-  _down = item->OnDown.Subscribe([this] {
+  _down = item->OnDown().Subscribe([this] {
     if (Bubble* b = bubbleEffect.get()) b->Stop();
   });
-  _up = item->OnRelease.Subscribe([this] {
+  _up = item->OnRelease().Subscribe([this] {
     if (Bubble* b = bubbleEffect.get()) b->Launch();
   });
 }

@@ -152,8 +152,8 @@ void CityController::PulsTasks() {
 
 void CityController::TaskVoice() {
   ui::SoundManager* sounds = _soundManager.get();
-  if (_isFirstRun) {
-    _isFirstRun = false;
+  if (*_isFirstRun) {
+    *_isFirstRun = false;
     _soundListRange = 3;
     if (sounds) sounds->PlayVoice("v_cityWelcome", "voice", [this] { TaskVoice(); });
     SetIsInputActive(false);

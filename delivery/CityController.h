@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "engine/World.h"
+#include "engine/RunLocal.h"
 #include "factory/TaskType.h"
 #include "kit/ScrollableArea.h"
 #include "media/ParticleSystem.h"
@@ -87,7 +87,6 @@ class CityController : public core::SceneController<CityController> {
 
  private:
   bool IsActive(const CityTaskButton& button) const;
-  static void ResetFirstRun() { _isFirstRun = true; }
 
   engine::Ref<ui::SoundManager> _soundManager;
   engine::Ref<ui::PopupManager> _popupManager;
@@ -100,8 +99,7 @@ class CityController : public core::SceneController<CityController> {
   bool _isInputActive = true;
   size_t _pulsTasksCounter = 0;
 
-  inline static bool _isFirstRun = true;
-  inline static const bool _resetsWithEachRun = engine::World::AddRunReset(&CityController::ResetFirstRun);
+  inline static engine::RunLocal<bool> _isFirstRun{true};
 };
 
 }  // namespace delivery

@@ -64,7 +64,7 @@ void ClientButton::Refresh() {
 }
 
 void ClientButton::RefreshOpen() {
-  auto& cycle = factory::StaticData::TasksOnThisCycle;
+  auto& cycle = factory::StaticData::Current().TasksOnThisCycle;
   if (auto it = cycle.find(_clientId); it != cycle.end() && it->second) {
     _taskData = it->second;
   } else if (_decorsConfig && _colorsConfig && _formsConfig && _strewsConfig) {
@@ -92,7 +92,7 @@ void ClientButton::RefreshServed(bool markShown) {
     engine::GameObject* delivered = nullptr;
     for (auto& face : _clientFace)
       if (engine::GameObject* f = face.get())
-        if (auto* g = f->GetComponent<GnashlingController>(); g && g->GnashlingId() == factory::StaticData::GnashlingId)
+        if (auto* g = f->GetComponent<GnashlingController>(); g && g->GnashlingId() == factory::StaticData::Current().GnashlingId)
           delivered = f;
     ShowFace(delivered);
   }
@@ -136,7 +136,7 @@ void ClientButton::BuildPreview() {
 }
 
 void ClientButton::ButtonAction() {
-  if (factory::StaticData::ChoosenClient != core::ClientsId::none) return;
+  if (factory::StaticData::Current().ChoosenClient != core::ClientsId::none) return;
   if (PulseObject* pulse = _pulseObject.get()) pulse->DisableObjectPulse();
   if (ui::SoundManager* sounds = _soundManager.get()) sounds->StopSoundGroup(ui::SoundGroup::Voice);
   const factory::ContentType s = _clientConfig ? _clientConfig->Status(_clientId) : factory::ContentType::Free;
@@ -158,12 +158,12 @@ void ClientButton::OnAdsClosed(const std::string& placementID, ads::AdType adTyp
 void ClientButton::PlayForCharacter() {
   // Directly, not through the blocker list: no other button may react during the wait.
   kit::UIInput::SetEnabled(false);
-  factory::StaticData::ChoosenClient = _clientId;
-  factory::StaticData::CurrentTaskData = _taskData;
+  factory::StaticData::Current().ChoosenClient = _clientId;
+  factory::StaticData::Current().CurrentTaskData = _taskData;
   if (_clientId == core::ClientsId::Gnashlings) {
     // A villain button without faces leaves the face as it is.
     if (auto* g = _choosenFace ? _choosenFace->GetComponent<GnashlingController>() : nullptr)
-      factory::StaticData::GnashlingId = g->GnashlingId();
+      factory::StaticData::Current().GnashlingId = g->GnashlingId();
   }
   if (ui::SoundManager* sounds = _soundManager.get()) sounds->PlayVoice(LetCompleteOrderVoice, "", {});
   Invoke("InvokedStartLoadLevel", LoadDelay, [this] { InvokedStartLoadLevel(); });

@@ -7,9 +7,9 @@
 namespace delivery {
 
 engine::Transform* ClientController::CakeWP() {
-  if (factory::StaticData::ChoosenClient == core::ClientsId::Gnashlings) {
+  if (factory::StaticData::Current().ChoosenClient == core::ClientsId::Gnashlings) {
     for (GnashlingController* face : gameObject().GetComponentsInChildren<GnashlingController>())
-      if (face->GnashlingId() == factory::StaticData::GnashlingId) {
+      if (face->GnashlingId() == factory::StaticData::Current().GnashlingId) {
         if (engine::Transform* wp = face->CakeWP()) _cakeWP = &wp->gameObject();
         break;
       }

@@ -13,25 +13,19 @@
 
 namespace delivery {
 
-void CurrencyController::Reset() {
-  _countUp.Kill();
-  _countUp = {};
-  _starsPrefs.reset();
-  _cachedLoaded = false;
-  _cachedStarsValue = 0;
-}
-
 core::SerializedPrefsInt& CurrencyController::StarsPrefs() {
-  if (!_starsPrefs) _starsPrefs = std::make_unique<core::SerializedPrefsInt>(StarsPrefsKey, 0);
-  return *_starsPrefs;
+  auto& prefs = _run->starsPrefs;
+  if (!prefs) prefs = std::make_unique<core::SerializedPrefsInt>(StarsPrefsKey, 0);
+  return *prefs;
 }
 
 int CurrencyController::Stars() {
-  if (!_cachedLoaded) {
-    _cachedLoaded = true;
-    _cachedStarsValue = StarsPrefs().Value();
+  RunData& run = *_run;
+  if (!run.cachedLoaded) {
+    run.cachedLoaded = true;
+    run.cachedStarsValue = StarsPrefs().Value();
   }
-  return _cachedStarsValue;
+  return run.cachedStarsValue;
 }
 
 const engine::Template* CurrencyController::StarReceiptPrefab() { return engine::Templates::Find(StarsReceiptPrefabPath); }
@@ -39,19 +33,20 @@ const engine::Template* CurrencyController::StarReceiptPrefab() { return engine:
 void CurrencyController::AddStars(int count, float delay) {
   Stars();
   const int stored = StarsPrefs().Value();
-  _cachedStarsValue = stored;
+  RunData& run = *_run;
+  run.cachedStarsValue = stored;
   // Summed wide: the count never passes the largest int nor goes below 0.
   const int64_t sum = static_cast<int64_t>(stored) + count;
   const int total = static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
   StarsPrefs().Value(total);
-  _countUp.Kill();
-  _countUp = tween::To([] { return _cachedStarsValue; },
-                        [](int v) {
-                          _cachedStarsValue = v;
-                          _onStarsCountChange.Raise();
-                        },
-                        total, CountUpTime)
-                 .SetDelay(delay);
+  run.countUp.Kill();
+  run.countUp = tween::To([] { return _run->cachedStarsValue; },
+                          [](int v) {
+                            _run->cachedStarsValue = v;
+                            _run->onStarsCountChange.Raise();
+                          },
+                          total, CountUpTime)
+                    .SetDelay(delay);
 }
 
 void CurrencyController::AddStars(int count, engine::Vector3 startPoint, int layer) {

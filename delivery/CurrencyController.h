@@ -4,7 +4,7 @@
 #include "core/SerializedPrefsInt.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
-#include "engine/World.h"
+#include "engine/RunLocal.h"
 #include "tween/Tween.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ class CurrencyController {
   static constexpr int MaxFlyingStars = 10;
 
   /// Raised at every step of the displayed count.
-  static engine::Sink<> OnStarsCountChange() { return engine::Sink<>(_onStarsCountChange); }
+  static engine::Sink<> OnStarsCountChange() { return engine::Sink<>(_run->onStarsCountChange); }
 
   /// The displayed count.
   static int Stars();
@@ -45,15 +45,15 @@ class CurrencyController {
                                        engine::Vector3 endPoint, int layer, float time);
 
  private:
-  static void Reset();
-
-  inline static engine::Event<> _onStarsCountChange;
-  inline static std::unique_ptr<core::SerializedPrefsInt> _starsPrefs;
-  inline static bool _cachedLoaded = false;
-  inline static int _cachedStarsValue = 0;
-  inline static tween::Tween _countUp;
-  // The displayed count lives for a run of the app; each new world is a new run.
-  inline static const bool _resetsWithEachRun = engine::World::AddRunReset(&CurrencyController::Reset);
+  // The displayed count lives for a run of the app.
+  struct RunData {
+    engine::Event<> onStarsCountChange;
+    std::unique_ptr<core::SerializedPrefsInt> starsPrefs;
+    bool cachedLoaded = false;
+    int cachedStarsValue = 0;
+    tween::Tween countUp;
+  };
+  inline static engine::RunLocal<RunData> _run;
 };
 
 }  // namespace delivery

@@ -8,7 +8,7 @@ namespace delivery {
 void EndGameCharsIcons::Start() {
   if (_clientId != core::ClientsId::Gnashlings) return;
   for (GnashlingController* face : gameObject().GetComponentsInChildren<GnashlingController>())
-    face->gameObject().SetActive(face->GnashlingId() == factory::StaticData::GnashlingId);
+    face->gameObject().SetActive(face->GnashlingId() == factory::StaticData::Current().GnashlingId);
 }
 
 void EndGameCharsIcons::SetClientRequestState(bool complete) {

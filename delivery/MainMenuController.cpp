@@ -58,7 +58,7 @@ void MainMenuController::OnDisable() {
 
 void MainMenuController::Start() {
   if (_baseEventsSender) _baseEventsSender->FunnelsEventsGroup().StartScreen(core::LevelId::MainMenu);
-  StaticData::ChoosenClient = core::ClientsId::none;
+  StaticData::Current().ChoosenClient = core::ClientsId::none;
   ShowPopups(PopupId::none);
   ui::SoundManager* sounds = _soundManager.get();
   if (sounds && !_bgMusicId.empty() && !sounds->IsPlayedGroup(ui::SoundGroup::Music))
@@ -74,7 +74,7 @@ void MainMenuController::ShowPopups(PopupId popupId) {
 }
 
 bool MainMenuController::CheckWelcome() {
-  if (!_welcomeShowed) {
+  if (!*_welcomeShowed) {
     ui::SoundManager* sounds = _soundManager.get();
     if (sounds && !sounds->IsPlayed(WelcomeVoice)) sounds->PlayVoice(WelcomeVoice, "", {});
     if (CrossPromoDue())
@@ -82,19 +82,19 @@ bool MainMenuController::CheckWelcome() {
     if (_bannerController) _bannerController->Show();
   }
   Invoke(TutorVoiceInvoke, TutorVoiceDelay, [this] { TutorVoicePlay(); });
-  _welcomeShowed = true;
+  *_welcomeShowed = true;
   return false;
 }
 
 bool MainMenuController::CheckUnlockContent() {
-  if (!StaticData::SmallCycleCompleted) return false;
+  if (!StaticData::Current().SmallCycleCompleted) return false;
   const int cycle = core::CakeCount::Value();
   const bool unlocks = (_colorsConfig && _colorsConfig->ToUnlock(cycle) != factory::FactoryColorsId::none) ||
                        (_decorsConfig && _decorsConfig->ToUnlock(cycle) != factory::FactoryDecorsId::none) ||
                        (_formsConfig && _formsConfig->ToUnlock(cycle) != factory::FactoryFormsId::none) ||
                        (_strewsConfig && _strewsConfig->ToUnlock(cycle) != factory::FactoryStrewsId::none);
   if (unlocks) {
-    StaticData::SmallCycleCompleted = false;
+    StaticData::Current().SmallCycleCompleted = false;
     if (ui::PopupManager* popups = _popupManager.get()) popups->ShowPopup(PopupId::PopupUnlockContent);
     return true;
   }
@@ -128,7 +128,7 @@ bool MainMenuController::CheckEndGame(PopupId) {
     any = any || row.Completed();
   }
   if (all) {
-    for (auto& [client, task] : StaticData::TasksOnThisCycle) task.reset();
+    for (auto& [client, task] : StaticData::Current().TasksOnThisCycle) task.reset();
     for (ClientConfig& row : rows) row.SetCompleted(false);
     popups->ShowPopup(PopupId::PopupEndGame, {}, std::function<void()>([] {}));
     return true;

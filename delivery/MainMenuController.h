@@ -5,7 +5,7 @@
 #include "core/SceneController.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/RunLocal.h"
 #include "ui/PopupId.h"
 
 namespace core {
@@ -61,11 +61,10 @@ class MainMenuController : public core::SceneController<MainMenuController> {
   void TutorVoiceStop(ui::PopupId popupId);
 
   /// Whether the greeting of this run of the app has happened.
-  static bool WelcomeShowed() { return _welcomeShowed; }
+  static bool WelcomeShowed() { return *_welcomeShowed; }
 
  private:
   void OfferBigIcon();
-  static void ResetWelcome() { _welcomeShowed = false; }
 
   engine::Ref<ui::PopupManager> _popupManager;
   core::IRateRequest* _rateRequestChecker = nullptr;
@@ -83,9 +82,8 @@ class MainMenuController : public core::SceneController<MainMenuController> {
   engine::Connection _popupShow;
   engine::Connection _popupClose;
 
-  // Once per run of the app; each new world is a new run.
-  inline static bool _welcomeShowed = false;
-  inline static const bool _resetsWithEachRun = engine::World::AddRunReset(&MainMenuController::ResetWelcome);
+  // Once per run of the app.
+  inline static engine::RunLocal<bool> _welcomeShowed{false};
 };
 
 }  // namespace delivery

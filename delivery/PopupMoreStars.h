@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Object.h"
+#include "engine/RunLocal.h"
 #include "kit/Label.h"
 #include "ui/PopupScreenWindow.h"
 
@@ -9,7 +10,7 @@ namespace delivery {
 class PopupMoreStars : public ui::PopupScreenWindow {
  public:
   /// Set by the opener before it opens the popup.
-  inline static int Price = 0;
+  inline static engine::RunLocal<int> Price{0};
 
   engine::Ref<kit::Label> _starsLabel;
 

@@ -25,7 +25,7 @@ void PopupPeopleTablet::OnShow(Action callback) {
 
 void PopupPeopleTablet::OnHide(Action callback) {
   if (_baseEventsSender) _baseEventsSender->FunnelsEventsGroup().ContinueScreen(core::LevelId::MainMenu);
-  factory::StaticData::ChoosenClient = core::ClientsId::none;
+  factory::StaticData::Current().ChoosenClient = core::ClientsId::none;
   StopVoices();
   PopupScreenFullscreen::OnHide(std::move(callback));
 }

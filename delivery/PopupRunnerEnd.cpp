@@ -63,15 +63,15 @@ void PopupRunnerEnd::OnShow(Action callback) {
 void PopupRunnerEnd::ShowDelivery() {
   _deliveryShown = true;
   ClientController* figure = nullptr;
-  if (ClientConfig* row = _clientConfig ? _clientConfig->Find(StaticData::ChoosenClient) : nullptr; row && _diContainer)
+  if (ClientConfig* row = _clientConfig ? _clientConfig->Find(StaticData::Current().ChoosenClient) : nullptr; row && _diContainer)
     figure = row->InstantiateClientOnWinPopup(*_diContainer, _clientWP ? &_clientWP->transform() : nullptr);
   if (_soundManager) _soundManager->PlayVoice(WellDoneVoice, "", {});
-  if (figure && StaticData::ChoosenClient == core::ClientsId::Gnashlings) {
+  if (figure && StaticData::Current().ChoosenClient == core::ClientsId::Gnashlings) {
     auto faces = figure->gameObject().GetComponentsInChildren<GnashlingController>(true);
     for (GnashlingController* face : faces) face->gameObject().SetActive(false);
-    if (StaticData::GnashlingId == core::GnashlingsId::none) StaticData::GnashlingId = core::GnashlingsId::red;
+    if (StaticData::Current().GnashlingId == core::GnashlingsId::none) StaticData::Current().GnashlingId = core::GnashlingsId::red;
     for (GnashlingController* face : faces)
-      if (face->GnashlingId() == StaticData::GnashlingId) face->gameObject().SetActive(true);
+      if (face->GnashlingId() == StaticData::Current().GnashlingId) face->gameObject().SetActive(true);
   }
   engine::Transform* wp = figure ? figure->CakeWP() : nullptr;
   _boxWp = wp ? &wp->gameObject() : nullptr;
@@ -86,7 +86,7 @@ void PopupRunnerEnd::ShowDelivery() {
     stars->transform().SetLocalPosition({0, 0, z});
   }
   core::CakeCount::Increment();
-  StaticData::SmallCycleCompleted = true;
+  StaticData::Current().SmallCycleCompleted = true;
   if (_analyticsUserProperties)
     _analyticsUserProperties->SetPropertyValue(core::AnalyticsUserPropertyId::CycleNumber,
                                                std::to_string(core::CakeCount::Value()));

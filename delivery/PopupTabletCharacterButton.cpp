@@ -45,7 +45,7 @@ void PopupTabletCharacterButton::Refresh() {
 }
 
 void PopupTabletCharacterButton::ButtonAction() {
-  if (factory::StaticData::ChoosenZindle != core::ZindlesId::none) return;
+  if (factory::StaticData::Current().ChoosenZindle != core::ZindlesId::none) return;
   if (ui::SoundManager* sounds = _soundManager.get()) sounds->StopSoundGroup(ui::SoundGroup::Voice);
   const factory::ContentType s = _characterConfig ? _characterConfig->Status(_zindlesId) : factory::ContentType::Free;
   if (s == factory::ContentType::Free) {
@@ -64,7 +64,7 @@ void PopupTabletCharacterButton::OnAdsClosed(const std::string& placementID, ads
 }
 
 void PopupTabletCharacterButton::PlayForCharacter() {
-  factory::StaticData::ChoosenZindle = _zindlesId;
+  factory::StaticData::Current().ChoosenZindle = _zindlesId;
   _chose = true;
   if (ui::SoundManager* sounds = _soundManager.get()) sounds->PlayVoice(LetDeliverVoice, "", {});
   Invoke("InvokedLoadLevel", LoadDelay, [this] { InvokedLoadLevel(); });

@@ -27,7 +27,7 @@ void PopupZindlesTablet::OnHide(Action callback) {
   // A choice backed out of before its run started would make every later tablet ignore taps.
   for (auto& b : _zindlesButtons)
     if (PopupTabletCharacterButton* button = b.get(); button && button->Chose())
-      factory::StaticData::ChoosenZindle = core::ZindlesId::none;
+      factory::StaticData::Current().ChoosenZindle = core::ZindlesId::none;
   if (callback) callback();
 }
 

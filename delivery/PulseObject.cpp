@@ -7,7 +7,7 @@
 namespace delivery {
 
 void PulseObject::OnEnable() {
-  if (kit::UIItem* item = _uiItem.get()) _press = item->OnDown.Subscribe([this] { PulseStop(); });
+  if (kit::UIItem* item = _uiItem.get()) _press = item->OnDown().Subscribe([this] { PulseStop(); });
 }
 
 void PulseObject::OnDisable() { _press.Disconnect(); }

@@ -45,12 +45,12 @@ void RunnerGameController::OnInitGame() {
   }
   RunnerCameraFollow* follow = cameraFollow.get();
   if (follow) follow->SetXMax(winDistance);
-  if (StaticData::ChoosenZindle == core::ZindlesId::none) StaticData::ChoosenZindle = _zindleId;
+  if (StaticData::Current().ChoosenZindle == core::ZindlesId::none) StaticData::Current().ChoosenZindle = _zindleId;
 
-  const CharacterConfig* row = _characterConfig ? _characterConfig->Find(StaticData::ChoosenZindle) : nullptr;
+  const CharacterConfig* row = _characterConfig ? _characterConfig->Find(StaticData::Current().ChoosenZindle) : nullptr;
   for (core::ZindlesId fallback : {_zindleId, core::ZindlesId::Oskett}) {
     if (row || !_characterConfig) break;
-    engine::Log::Warning("no deliverer row for " + IdName(StaticData::ChoosenZindle) + "; flying " + IdName(fallback));
+    engine::Log::Warning("no deliverer row for " + IdName(StaticData::Current().ChoosenZindle) + "; flying " + IdName(fallback));
     row = _characterConfig->Find(fallback);
   }
   RunnerCharacterController* figure = row && _container ? row->InstantiateCharacter(*_container) : nullptr;
@@ -93,7 +93,7 @@ void RunnerGameController::Update() {
   if (!_announced) {
     // Both defaults are in by now: the controller's and the progress bar's.
     _announced = true;
-    engine::Log::Trace("runner", "start " + IdName(StaticData::ChoosenZindle) + " " + IdName(StaticData::ChoosenClient));
+    engine::Log::Trace("runner", "start " + IdName(StaticData::Current().ChoosenZindle) + " " + IdName(StaticData::Current().ChoosenClient));
   }
   SetProgress(GetProgress());
   RunnerPlayerController* flyer = player.get();
@@ -107,7 +107,7 @@ void RunnerGameController::Update() {
 }
 
 void RunnerGameController::EndGame(float delayShowPopupEndRunner) {
-  if (ClientConfig* row = _clientConfig ? _clientConfig->Find(StaticData::ChoosenClient) : nullptr)
+  if (ClientConfig* row = _clientConfig ? _clientConfig->Find(StaticData::Current().ChoosenClient) : nullptr)
     row->SetCompleted(true);
   Invoke("ShowPopupEndRunner", delayShowPopupEndRunner, [this] { ShowPopupEndRunner(); });
   if (engine::GameObject* button = _buttonUp.get()) {

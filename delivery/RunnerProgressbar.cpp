@@ -13,22 +13,22 @@ void RunnerProgressbar::Start() {
   if (!_choosenZindle.empty()) {
     for (auto& icon : _choosenZindle)
       if (icon) icon->gameObject().SetActive(false);
-    if (StaticData::ChoosenZindle == core::ZindlesId::none) StaticData::ChoosenZindle = core::ZindlesId::Oskett;
-    if (StaticData::ChoosenClient == core::ClientsId::none) StaticData::ChoosenClient = core::ClientsId::Gnashlings;
+    if (StaticData::Current().ChoosenZindle == core::ZindlesId::none) StaticData::Current().ChoosenZindle = core::ZindlesId::Oskett;
+    if (StaticData::Current().ChoosenClient == core::ClientsId::none) StaticData::Current().ChoosenClient = core::ClientsId::Gnashlings;
     for (auto& icon : _choosenZindle)
-      if (icon && icon->ZindlesId() == StaticData::ChoosenZindle) icon->gameObject().SetActive(true);
+      if (icon && icon->ZindlesId() == StaticData::Current().ChoosenZindle) icon->gameObject().SetActive(true);
   }
   if (!_choosenClient.empty()) {
     for (auto& icon : _choosenClient)
       if (icon) icon->gameObject().SetActive(false);
-    if (StaticData::ChoosenClient == core::ClientsId::none) StaticData::ChoosenClient = core::ClientsId::Gnashlings;
+    if (StaticData::Current().ChoosenClient == core::ClientsId::none) StaticData::Current().ChoosenClient = core::ClientsId::Gnashlings;
     for (auto& icon : _choosenClient) {
-      if (!icon || icon->ClientsId() != StaticData::ChoosenClient) continue;
+      if (!icon || icon->ClientsId() != StaticData::Current().ChoosenClient) continue;
       icon->gameObject().SetActive(true);
       if (icon->ClientsId() != core::ClientsId::Gnashlings) continue;
-      if (StaticData::GnashlingId == core::GnashlingsId::none) StaticData::GnashlingId = core::GnashlingsId::red;
+      if (StaticData::Current().GnashlingId == core::GnashlingsId::none) StaticData::Current().GnashlingId = core::GnashlingsId::red;
       for (GnashlingController* face : icon->gameObject().GetComponentsInChildren<GnashlingController>(true))
-        face->gameObject().SetActive(face->GnashlingId() == StaticData::GnashlingId);
+        face->gameObject().SetActive(face->GnashlingId() == StaticData::Current().GnashlingId);
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/RunLocal.h"
 #include "engine/Transform.h"
 #include "factory/ColorsConfigHolder.h"
 #include "factory/DecorsConfigHolder.h"
@@ -41,30 +42,31 @@ class AppCommonData {
   }
   void SetCurrentTask(TaskPtr task) { _currentTask = std::move(task); }
 
-  inline static TaskPtr LastTask;
+  static TaskPtr& LastTask() { return _run->lastTask; }
 
-  static const TaskPtr& CompletedTask() { return _completedTask; }
+  static const TaskPtr& CompletedTask() { return _run->completedTask; }
   /// The finished cake box, kept across scene loads; empty once destroyed.
-  static engine::GameObject* CompletedTaskCake() { return _completedTaskCake.get(); }
+  static engine::GameObject* CompletedTaskCake() { return _run->completedTaskCake.get(); }
 
   /// Keeps the order and, when given, its cake box: moved to the scene root and kept
   /// across loads. Whoever clears the cake destroys it.
   static void SetCompletedTask(TaskPtr task, engine::Transform* cake) {
-    _completedTask = std::move(task);
+    _run->completedTask = std::move(task);
     if (!cake) {
-      _completedTaskCake.reset();
+      _run->completedTaskCake.reset();
       return;
     }
-    _completedTaskCake = &cake->gameObject();
+    _run->completedTaskCake = &cake->gameObject();
     cake->SetParent(nullptr);
     engine::DontDestroyOnLoad(&cake->gameObject());
   }
 
-  static const std::vector<TaskPtr>& TasksList() { return _tasksList; }
+  static const std::vector<TaskPtr>& TasksList() { return _run->tasksList; }
   static void AddTask(const TaskPtr& task) {
-    if (std::find(_tasksList.begin(), _tasksList.end(), task) == _tasksList.end()) _tasksList.push_back(task);
+    auto& list = _run->tasksList;
+    if (std::find(list.begin(), list.end(), task) == list.end()) list.push_back(task);
   }
-  static void RemoveTask(const TaskPtr& task) { std::erase(_tasksList, task); }
+  static void RemoveTask(const TaskPtr& task) { std::erase(_run->tasksList, task); }
 
   static const factory::FactoryColorsDictionary& ColorsDictionary() {
     static const factory::FactoryColorsDictionary dictionary;
@@ -84,10 +86,16 @@ class AppCommonData {
   }
 
  private:
+  // What outlives scenes lives as long as the run.
+  struct RunData {
+    TaskPtr lastTask;
+    TaskPtr completedTask;
+    engine::Ref<engine::GameObject> completedTaskCake;
+    std::vector<TaskPtr> tasksList;
+  };
+
   TaskPtr _currentTask;
-  inline static TaskPtr _completedTask;
-  inline static engine::Ref<engine::GameObject> _completedTaskCake;
-  inline static std::vector<TaskPtr> _tasksList;
+  inline static engine::RunLocal<RunData> _run;
 };
 
 }  // namespace factory

@@ -2,6 +2,7 @@
 #include "core/BaseSceneBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/RunLocal.h"
 
 namespace kit {
 class Sprite;
@@ -24,8 +25,8 @@ class CakeboxController : public core::BaseSceneBehaviour {
 
   /// The finished box of the last factory run: null before the first run of the app and
   /// once the box has been destroyed.
-  static CakeboxController* CakeBoxController() { return _cakeBoxController.get(); }
-  static void SetCakeBoxController(CakeboxController* box) { _cakeBoxController = box; }
+  static CakeboxController* CakeBoxController() { return _cakeBoxController->get(); }
+  static void SetCakeBoxController(CakeboxController* box) { *_cakeBoxController = box; }
 
   engine::GameObject* BoxTop() const { return _boxTop.get(); }
   void SetBoxTop(engine::GameObject* o) { _boxTop = o; }
@@ -38,7 +39,7 @@ class CakeboxController : public core::BaseSceneBehaviour {
   void SetOrderingInLayers();
 
  private:
-  inline static engine::Ref<CakeboxController> _cakeBoxController;
+  inline static engine::RunLocal<engine::Ref<CakeboxController>> _cakeBoxController;
 };
 
 }  // namespace factory

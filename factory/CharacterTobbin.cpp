@@ -28,9 +28,9 @@ void CharacterTobbin::Inject(di::Container& c) {
 }
 
 void CharacterTobbin::Start() {
-  if (!factory::StaticData::CurrentTaskData) {
+  if (!factory::StaticData::Current().CurrentTaskData) {
     if (_decorsConfig && _colorsConfig && _formsConfig && _strewsConfig)
-      factory::StaticData::CurrentTaskData = factory::AppCommonData().CurrentTask(*_decorsConfig, *_colorsConfig, *_formsConfig,
+      factory::StaticData::Current().CurrentTaskData = factory::AppCommonData().CurrentTask(*_decorsConfig, *_colorsConfig, *_formsConfig,
                                                                            *_strewsConfig, FactoryFormsId::none);
     else
       engine::Log::Error("The guide cannot make an order: the content holders are not bound");
@@ -45,7 +45,7 @@ void CharacterTobbin::Start() {
     figure->transform().SetLocalPosition({});
   }
 
-  if (TaskPreview* preview = TaskGenerator().GetTaskPreview(factory::StaticData::CurrentTaskData)) {
+  if (TaskPreview* preview = TaskGenerator().GetTaskPreview(factory::StaticData::Current().CurrentTaskData)) {
     preview->FillingToPhase(FactoryGamePhase::doughColor);
     if (engine::GameObject* wp = _taskPreviewWp.get()) {
       preview->transform().SetParent(&wp->transform(), false);
@@ -60,9 +60,9 @@ void CharacterTobbin::Start() {
 void CharacterTobbin::Show(FactoryGamePhase gamePhase, bool showBubble) {
   HideBuble();
   if (_isCharacterShowed) return;
-  if (_isFirstShow) {
+  if (*_isFirstShow) {
     if (ui::SoundManager* sounds = _soundManager.get()) sounds->PlayVoice(TipsVoice, "", {});
-    _isFirstShow = false;
+    *_isFirstShow = false;
   }
   _isCharacterShowed = true;
   if (engine::GameObject* figure = _character.get()) {

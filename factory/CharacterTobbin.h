@@ -2,6 +2,7 @@
 #include "core/SceneController.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/RunLocal.h"
 #include "factory/FactoryGamePhase.h"
 
 namespace engine {
@@ -60,14 +61,14 @@ class CharacterTobbin : public core::SceneController<CharacterTobbin> {
   bool IsCharacterShowed() const { return _isCharacterShowed; }
   TaskPreview* Preview() const { return _taskPreview.get(); }
 
-  /// The tips voice plays at the first slide-in of each app process only.
-  static void ResetFirstShow() { _isFirstShow = true; }
+  /// The tips voice plays at the first slide-in of each run of the app only.
+  static void ResetFirstShow() { *_isFirstShow = true; }
 
  private:
   void SetBubble(bool on);
   static void Fade(kit::Sprite* icon, float alpha, float time);
 
-  inline static bool _isFirstShow = true;
+  inline static engine::RunLocal<bool> _isFirstShow{true};
   engine::Ref<ui::SoundManager> _soundManager;
   const DecorsConfigHolder* _decorsConfig = nullptr;
   const ColorsConfigHolder* _colorsConfig = nullptr;

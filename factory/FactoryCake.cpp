@@ -18,7 +18,7 @@
 
 namespace factory {
 
-void FactoryCake::Awake() { _instance = this; }
+void FactoryCake::Awake() { *_instance = this; }
 
 bool FactoryCake::Compare(FactoryGamePhase id) {
   FactoryGameConroller* controller = FactoryGameConroller::Instance();

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/RunLocal.h"
 #include "factory/FactoryGamePhase.h"
 #include "ui/AbstractDragAndDropTarget.h"
 
@@ -34,7 +35,7 @@ class FactoryCake : public ui::AbstractDragAndDropTarget<FactoryGamePhase> {
   engine::Ref<engine::GameObject> _doughPiece;
 
   /// The cake of the scene; set when it is created.
-  static FactoryCake* Instance() { return _instance.get(); }
+  static FactoryCake* Instance() { return _instance->get(); }
 
   void Awake() override;
 
@@ -66,7 +67,7 @@ class FactoryCake : public ui::AbstractDragAndDropTarget<FactoryGamePhase> {
  private:
   engine::Routine StrewingRoutine(int strewId);
 
-  inline static engine::Ref<FactoryCake> _instance;
+  inline static engine::RunLocal<engine::Ref<FactoryCake>> _instance;
   const FactoryColorData* _doughColor = nullptr;
   engine::Ref<FactoryCakeForm> _doughForm;
   float _scale = StartFillingScale;

@@ -7,7 +7,7 @@ namespace factory {
 void FactoryFurnace::OnEnable() {
   engine::GameObject* button = _speedUpButton.get();
   if (kit::UIItem* item = button ? button->GetComponent<kit::UIItem>() : nullptr)
-    _speedUpClick = item->OnClick.Subscribe([this] { Click(); });
+    _speedUpClick = item->OnClick().Subscribe([this] { Click(); });
 }
 
 void FactoryFurnace::OnDisable() { _speedUpClick.Disconnect(); }

@@ -69,7 +69,7 @@ void FactoryGameConroller::Start() {
 
 void FactoryGameConroller::BuildPhasesQueue() {
   std::vector<FactoryGamePhaseBehavior*> list;
-  if (const auto& task = factory::StaticData::CurrentTaskData) {
+  if (const auto& task = factory::StaticData::Current().CurrentTaskData) {
     for (const auto& step : task->Steps) {
       FactoryGamePhaseBehavior* found = nullptr;
       for (const auto& phase : _phases)
@@ -97,7 +97,7 @@ void FactoryGameConroller::StartGame() {
     engine::Log::Warning("The factory run has started already");
     return;
   }
-  factory::StaticData::ChoosenZindle = core::ZindlesId::none;
+  factory::StaticData::Current().ChoosenZindle = core::ZindlesId::none;
   _onStartGame.Raise();
   _run = PhasesRoutine();
   engine::Routine::Begin(_run.handle());
@@ -137,7 +137,7 @@ void FactoryGameConroller::EndGame() {
   _runEnded = true;
   engine::Log::Trace("factory", "run end");
   // The score is traced in either game mode; only a task-mode run keeps it as ComparedValue.
-  const auto& task = factory::StaticData::CurrentTaskData;
+  const auto& task = factory::StaticData::Current().CurrentTaskData;
   const float score = task ? _comparingData.Compare(*task) : 0.0f;
   engine::Log::Trace("factory", "result " + std::to_string(static_cast<int>(std::lround(score * 100))));
   _onEndGame.Raise();
@@ -168,7 +168,7 @@ FactoryBox* FactoryGameConroller::CakeBox() const {
 engine::Routine FactoryGameConroller::EndGameRoutine(float score) {
   CompleteGamesCounter().Value(CompleteGamesCounter().Value() + 1);
   CompleteGamesCounter2().Value(CompleteGamesCounter2().Value() + 1);
-  const auto& task = factory::StaticData::CurrentTaskData;
+  const auto& task = factory::StaticData::Current().CurrentTaskData;
   ComparedValue = GameMode == GameMode::task ? score : 0.0f;
   FactoryBox* box = CakeBox();
   if (!box) engine::Log::Warning("The run ended without a cake box; nothing goes to the delivery");

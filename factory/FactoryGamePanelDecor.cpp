@@ -32,7 +32,7 @@ void FactoryGamePanelDecor::Show() {
   const size_t slots = std::min(SlotCount, _panelFragments.size());
 
   const DecorStepData* step = nullptr;
-  if (const auto& task = factory::StaticData::CurrentTaskData) step = task->GetStepData<DecorStepData>(FactoryGamePhase::decor);
+  if (const auto& task = factory::StaticData::Current().CurrentTaskData) step = task->GetStepData<DecorStepData>(FactoryGamePhase::decor);
   if (step)
     for (int id : step->DecorIds) {
       if (_activeDecor.size() >= slots) break;

@@ -68,7 +68,7 @@ void FactoryGamePhaseBehavior::HideGuide() {
   if (auto* guide = CharacterTobbin::Instance()) guide->Hide();
 }
 
-std::shared_ptr<const TaskData> FactoryGamePhaseBehavior::CurrentOrder() { return StaticData::CurrentTaskData; }
+std::shared_ptr<const TaskData> FactoryGamePhaseBehavior::CurrentOrder() { return StaticData::Current().CurrentTaskData; }
 
 engine::Routine FactoryGamePhaseBehavior::RideToStation(double afterStop) {
   FactoryConveyor* conveyor = FactoryConveyor::Instance();

@@ -23,7 +23,7 @@ void FactoryGoToNextPhaseButton::Inject(di::Container& c) {
 
 void FactoryGoToNextPhaseButton::Awake() {
   PushedButton::Awake();
-  _instance = this;
+  *_instance = this;
   SetColliderEnable(false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/RunLocal.h"
 #include "kit/Sprite.h"
 #include "ui/PushedButton.h"
 
@@ -25,7 +26,7 @@ class FactoryGoToNextPhaseButton : public ui::PushedButton {
   static constexpr int VoiceCount = 6;
 
   /// The scene's button; none before it is created and once it is destroyed.
-  static FactoryGoToNextPhaseButton* Instance() { return _instance.get(); }
+  static FactoryGoToNextPhaseButton* Instance() { return _instance->get(); }
 
   void Inject(di::Container& c) override;
   void Awake() override;
@@ -51,7 +52,7 @@ class FactoryGoToNextPhaseButton : public ui::PushedButton {
   engine::Routine HideRoutine();
   void FadeShadow(float alpha, float time);
 
-  inline static engine::Ref<FactoryGoToNextPhaseButton> _instance;
+  inline static engine::RunLocal<engine::Ref<FactoryGoToNextPhaseButton>> _instance;
   engine::Event<> _onClick;
   engine::Ref<ui::SoundManager> _soundManager;
   core::SerializedPrefsString _lastVoice{LastVoicePrefs, ""};

@@ -5,12 +5,6 @@
 
 namespace factory {
 
-void FactoryInputController::OnAwake() {
-  _onSwype.Clear();
-  _onClick.Clear();
-  _onDown.Clear();
-}
-
 void FactoryInputController::Update() { MobileInput(); }
 
 engine::Vector3 FactoryInputController::WorldPoint(engine::Vector2 screen) const {
@@ -26,7 +20,7 @@ void FactoryInputController::MobileInput() {
       const float cameraZ = _mainCamera->transform().position().z;
       auto hit = engine::Physics::Raycast({_startPos.x, _startPos.y, cameraZ}, engine::Vector3::forward());
       _object = hit ? &hit->gameObject() : nullptr;
-      if (auto* object = _object.get()) _onDown.Raise(*object);
+      if (auto* object = _object.get()) _events.down.Raise(*object);
       break;
     }
     case engine::TouchPhase::Ended:
@@ -35,9 +29,9 @@ void FactoryInputController::MobileInput() {
       engine::GameObject* object = _object.get();
       if (!object) break;
       if (engine::Vector3::Distance(_startPos, _endPos) > SwypeDistance)
-        _onSwype.Raise(*object, (_endPos - _startPos).normalized());
+        _events.swype.Raise(*object, (_endPos - _startPos).normalized());
       else
-        _onClick.Raise(*object);
+        _events.click.Raise(*object);
       break;
     }
     default:

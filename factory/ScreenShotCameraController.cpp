@@ -8,7 +8,7 @@
 namespace factory {
 
 void ScreenShotCameraController::OnDisable() {
-  if (_instance.get() == this) _instance = nullptr;
+  if (_instance->get() == this) *_instance = nullptr;
 }
 
 void ScreenShotCameraController::Start() { SetCamerasEnabled(false); }

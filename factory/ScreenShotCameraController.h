@@ -5,6 +5,7 @@
 #include "core/BaseSceneBehaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/RunLocal.h"
 
 namespace engine {
 class Camera;
@@ -23,9 +24,9 @@ class ScreenShotCameraController : public core::BaseSceneBehaviour {
   using Result = std::function<void(std::shared_ptr<engine::RgbTexture>)>;
 
   /// The enabled controller; none while it is disabled.
-  static ScreenShotCameraController* Instance() { return _instance.get(); }
+  static ScreenShotCameraController* Instance() { return _instance->get(); }
 
-  void OnEnable() override { _instance = this; }
+  void OnEnable() override { *_instance = this; }
   void OnDisable() override;
   void Start() override;
 
@@ -40,7 +41,7 @@ class ScreenShotCameraController : public core::BaseSceneBehaviour {
   engine::Routine TakeScreenshotRoutine(float originWidth, float originHeight, float width, float height, Result result);
   void SetCamerasEnabled(bool on);
 
-  inline static engine::Ref<ScreenShotCameraController> _instance;
+  inline static engine::RunLocal<engine::Ref<ScreenShotCameraController>> _instance;
 };
 
 }  // namespace factory

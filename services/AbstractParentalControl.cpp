@@ -16,7 +16,7 @@ void AbstractParentalControl::Inject(di::Container& c) {
 }
 
 void AbstractParentalControl::ControlTransition(std::function<void()> transition, ParentalControlShowMode showMode) {
-  if (ParentalControlSettings::IsParentalControlForcedOn ||
+  if (*ParentalControlSettings::IsParentalControlForcedOn ||
       engine::Application::platform() != engine::RuntimePlatform::Android) {
     ControlTransitionIos(std::move(transition), showMode);
     return;
@@ -26,7 +26,7 @@ void AbstractParentalControl::ControlTransition(std::function<void()> transition
 
 void AbstractParentalControl::ControlTransitionIos(std::function<void()> transition, ParentalControlShowMode showMode) {
   const bool premium = _contentService && _contentService->BuildType() == core::BuildType::Premium;
-  if (!premium && !ParentalControlSettings::IsParentalControlForcedOn) {
+  if (!premium && !*ParentalControlSettings::IsParentalControlForcedOn) {
     if (transition) transition();
     return;
   }

@@ -57,7 +57,7 @@ void RateController::OpenStorePage() { engine::Application::OpenURL(core::Servic
 void RateController::Transition() {
   Initialize();
   _isVotingAvailibale->Value(false);
-  if (!GoogleInappReviewActive) {
+  if (!*GoogleInappReviewActive) {
     OpenStorePage();
     return;
   }

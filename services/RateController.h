@@ -7,6 +7,7 @@
 #include "core/SerializedPrefsBool.h"
 #include "di/Lifecycle.h"
 #include "engine/Component.h"
+#include "engine/RunLocal.h"
 #include "engine/Time.h"
 #include "services/GoogleInappReview.h"
 
@@ -26,7 +27,7 @@ class RateController : public engine::Behaviour, public core::IRateController, p
   static constexpr const char* RateAvailablePrefs = "Common.Rate.Available";
   static constexpr const char* RateByPushData = "RateByPush";
   /// Whether the in-app review is tried before the store page; set by the installer.
-  static inline bool GoogleInappReviewActive = false;
+  static inline engine::RunLocal<bool> GoogleInappReviewActive{false};
 
   void Inject(di::Container& c) override;
   void Initialize() override;

@@ -6,7 +6,7 @@
 namespace services {
 
 void RateInstaller::Install(di::Container& c, bool googleInappReviewActive) {
-  RateController::GoogleInappReviewActive = googleInappReviewActive;
+  *RateController::GoogleInappReviewActive = googleInappReviewActive;
   c.BindInterfacesAndSelfTo<RateController>().FromNewComponentOnNewGameObject("RateController").AsSingle();
 }
 

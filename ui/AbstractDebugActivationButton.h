@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/RunLocal.h"
 #include "ui/AbstractToucheObject.h"
 
 namespace ui {
@@ -13,9 +14,9 @@ class AbstractDebugActivationButton : public AbstractToucheObject {
   static constexpr double UnlockHoldSeconds = 5.0;
 
   /// Whether the buttons are unlocked in this process.
-  static bool Unlocked() { return _enabled; }
+  static bool Unlocked() { return *_enabled; }
   /// Locks them again (a fresh process; tests).
-  static void ResetUnlock() { _enabled = false; }
+  static void ResetUnlock() { *_enabled = false; }
 
  protected:
   AbstractDebugActivationButton() = default;
@@ -25,7 +26,7 @@ class AbstractDebugActivationButton : public AbstractToucheObject {
   virtual void Activation() = 0;
 
  private:
-  static inline bool _enabled = false;
+  static inline engine::RunLocal<bool> _enabled{false};
   double _pressedDateTime = -1;
 };
 

@@ -39,8 +39,8 @@ class AbstractDragAndClickItem : public core::BaseSceneBehaviour {
 
   void OnEnable() override {
     if (kit::UIItem* item = gameObject().GetComponent<kit::UIItem>()) {
-      _itemEvents += item->OnDown.Subscribe([this] { OnPress(); });
-      _itemEvents += item->OnRelease.Subscribe([this] { OnRelease(); });
+      _itemEvents += item->OnDown().Subscribe([this] { OnPress(); });
+      _itemEvents += item->OnRelease().Subscribe([this] { OnRelease(); });
     }
   }
 

@@ -27,14 +27,14 @@ void AbstractIntArrowPicker::ResetTimer() {
 
 void AbstractIntArrowPicker::OnEnable() {
   if (kit::UIItem* down = _valueDownUiItem.get()) {
-    _arrowEvents += down->OnDown.Subscribe([this] { ValueDownOnDown(); });
-    _arrowEvents += down->OnClick.Subscribe([this] { ValueDonwOnClick(); });
-    _arrowEvents += down->OnRelease.Subscribe([this] { ValueDownOnRelease(); });
+    _arrowEvents += down->OnDown().Subscribe([this] { ValueDownOnDown(); });
+    _arrowEvents += down->OnClick().Subscribe([this] { ValueDonwOnClick(); });
+    _arrowEvents += down->OnRelease().Subscribe([this] { ValueDownOnRelease(); });
   }
   if (kit::UIItem* up = _valueUpUiItem.get()) {
-    _arrowEvents += up->OnDown.Subscribe([this] { ValueUpOnDown(); });
-    _arrowEvents += up->OnClick.Subscribe([this] { ValueUpOnClick(); });
-    _arrowEvents += up->OnRelease.Subscribe([this] { ValueUpOnRelease(); });
+    _arrowEvents += up->OnDown().Subscribe([this] { ValueUpOnDown(); });
+    _arrowEvents += up->OnClick().Subscribe([this] { ValueUpOnClick(); });
+    _arrowEvents += up->OnRelease().Subscribe([this] { ValueUpOnRelease(); });
   }
 }
 

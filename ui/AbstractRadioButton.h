@@ -12,14 +12,17 @@ class AbstractRadioButton : public AbstractButton {
   T _id{};
 
   /// Raised with the button on every tap.
-  engine::Event<AbstractRadioButton&> OnClick;
+  engine::Sink<AbstractRadioButton&> OnClick() { return engine::Sink(_onClick); }
 
   const T& Id() const { return _id; }
   /// Shows the on or off look.
   virtual void SetState(bool state) = 0;
 
  protected:
-  void ButtonAction() override { OnClick.Raise(*this); }
+  void ButtonAction() override { _onClick.Raise(*this); }
+
+ private:
+  engine::Event<AbstractRadioButton&> _onClick;
 };
 
 }  // namespace ui

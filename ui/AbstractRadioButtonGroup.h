@@ -22,14 +22,14 @@ class AbstractRadioButtonGroup : public engine::Behaviour {
   std::vector<engine::Ref<TT>> _buttons;
 
   /// Raised with the id after every refresh, also when no button has it.
-  engine::Event<const T&> OnActiveButtonChanged;
+  engine::Sink<const T&> OnActiveButtonChanged() { return engine::Sink(_onActiveButtonChanged); }
 
   const T& CurrentObject() const { return _currentObject; }
 
   void OnEnable() override {
     for (auto& button : _buttons)
       if (TT* b = button.get())
-        _clicks += b->OnClick.Subscribe([this](AbstractRadioButton<T>& clicked) { RefreshButtons(clicked.Id()); });
+        _clicks += b->OnClick().Subscribe([this](AbstractRadioButton<T>& clicked) { RefreshButtons(clicked.Id()); });
   }
   void OnDisable() override { _clicks.Clear(); }
   void Start() override { RefreshButtons(_featuredObject); }
@@ -39,7 +39,7 @@ class AbstractRadioButtonGroup : public engine::Behaviour {
     _currentObject = id;
     for (auto& button : _buttons)
       if (TT* b = button.get()) b->SetState(b->Id() == id);
-    OnActiveButtonChanged.Raise(_currentObject);
+    _onActiveButtonChanged.Raise(_currentObject);
   }
 
   /// Fills the list with every button of type TT on the active objects below the group.
@@ -51,6 +51,8 @@ class AbstractRadioButtonGroup : public engine::Behaviour {
  private:
   T _currentObject{};
   engine::Connections _clicks;
+
+  engine::Event<const T&> _onActiveButtonChanged;
 };
 
 }  // namespace ui

@@ -20,9 +20,9 @@ void AbstractToucheObject::Awake() {
 void AbstractToucheObject::OnEnable() {
   kit::UIItem* item = _uiItem.get();
   if (!item) return;
-  _itemEvents += item->OnDown.Subscribe([this] { OnDown(); });
-  _itemEvents += item->OnClick.Subscribe([this] { OnClick(); });
-  _itemEvents += item->OnRelease.Subscribe([this] { OnRelease(); });
+  _itemEvents += item->OnDown().Subscribe([this] { OnDown(); });
+  _itemEvents += item->OnClick().Subscribe([this] { OnClick(); });
+  _itemEvents += item->OnRelease().Subscribe([this] { OnRelease(); });
 }
 
 void AbstractToucheObject::OnDisable() { _itemEvents.Clear(); }

@@ -13,8 +13,8 @@ void AutoScrolling::OnEnable() {
   kit::ScrollableArea* area = _scrollableArea.get();
   kit::UIItem* background = area ? area->backgroundButton.get() : nullptr;
   if (!background) return;
-  _touches += background->OnDown.Subscribe([this] { StopAutoScroll(); });
-  _touches += background->OnRelease.Subscribe([this] { ScrollComplete(); });
+  _touches += background->OnDown().Subscribe([this] { StopAutoScroll(); });
+  _touches += background->OnRelease().Subscribe([this] { ScrollComplete(); });
 }
 
 void AutoScrolling::OnDisable() { _touches.Clear(); }

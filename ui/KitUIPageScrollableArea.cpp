@@ -46,9 +46,9 @@ tween::Tween KitUIPageScrollableArea::MoveToPos(int newPos, float time, std::fun
   int page = ClampPage(newPos);
   return tween::LocalMoveX(content->transform(), -_offset * static_cast<float>(page), time)
       .SetTarget(gameObject())  // ends with this component's object too
-      .OnUpdate([this] { OnScroll.Raise(); })
+      .OnUpdate([this] { _onScroll.Raise(); })
       .OnComplete([this, callback = std::move(callback)] {
-        OnEndScroll.Raise();
+        _onEndScroll.Raise();
         if (callback) callback();
       });
 }
@@ -66,12 +66,12 @@ void KitUIPageScrollableArea::OnEnable() {
   kit::ScrollableArea* area = _scrollableArea.get();
   if (!area) return;
   ScrollableAreaPageMode& mode = ScrollableAreaPageMode::For(*area);
-  _areaEvents += area->onScroll.Subscribe([this](kit::ScrollableArea& a) { OnScrollableAreaScroll(a); });
-  _areaEvents += mode.OnPageChanged.Subscribe([this](int page) { OnScrollableAreaPageChanged(page); });
-  _areaEvents += mode.OnPinToPageComplete.Subscribe([this](int page) { OnScrollableAreaPinToPageComplete(page); });
+  _areaEvents += area->onScroll().Subscribe([this](kit::ScrollableArea& a) { OnScrollableAreaScroll(a); });
+  _areaEvents += mode.OnPageChanged().Subscribe([this](int page) { OnScrollableAreaPageChanged(page); });
+  _areaEvents += mode.OnPinToPageComplete().Subscribe([this](int page) { OnScrollableAreaPinToPageComplete(page); });
   if (kit::UIItem* background = area->backgroundButton.get()) {
-    _areaEvents += background->OnDown.Subscribe([this] { OnScrollableAreaStartScroll(); });
-    _areaEvents += background->OnRelease.Subscribe([this] { OnScrollableAreaEndScroll(); });
+    _areaEvents += background->OnDown().Subscribe([this] { OnScrollableAreaStartScroll(); });
+    _areaEvents += background->OnRelease().Subscribe([this] { OnScrollableAreaEndScroll(); });
   }
   mode.PageScrollableArea = this;
   _pageMode = &mode;
@@ -85,10 +85,10 @@ void KitUIPageScrollableArea::OnDestroy() {
     mode->PageScrollableArea.reset();
 }
 
-void KitUIPageScrollableArea::OnScrollableAreaScroll(kit::ScrollableArea&) { OnScroll.Raise(); }
-void KitUIPageScrollableArea::OnScrollableAreaStartScroll() { OnStartScrolling.Raise(); }
-void KitUIPageScrollableArea::OnScrollableAreaEndScroll() { OnEndScroll.Raise(); }
-void KitUIPageScrollableArea::OnScrollableAreaPageChanged(int page) { OnPageChanged.Raise(page); }
-void KitUIPageScrollableArea::OnScrollableAreaPinToPageComplete(int page) { OnPinToPageComplete.Raise(page); }
+void KitUIPageScrollableArea::OnScrollableAreaScroll(kit::ScrollableArea&) { _onScroll.Raise(); }
+void KitUIPageScrollableArea::OnScrollableAreaStartScroll() { _onStartScrolling.Raise(); }
+void KitUIPageScrollableArea::OnScrollableAreaEndScroll() { _onEndScroll.Raise(); }
+void KitUIPageScrollableArea::OnScrollableAreaPageChanged(int page) { _onPageChanged.Raise(page); }
+void KitUIPageScrollableArea::OnScrollableAreaPinToPageComplete(int page) { _onPinToPageComplete.Raise(page); }
 
 }  // namespace ui

@@ -28,11 +28,11 @@ class KitUIPageScrollableArea : public engine::Behaviour {
   /// The slowest a pin moves: this times 20 units per second.
   float minVelocityForPinElements = 1.0f;
 
-  engine::Event<> OnStartScrolling;
-  engine::Event<> OnScroll;
-  engine::Event<> OnEndScroll;
-  engine::Event<int> OnPageChanged;
-  engine::Event<int> OnPinToPageComplete;
+  engine::Sink<> OnStartScrolling() { return engine::Sink(_onStartScrolling); }
+  engine::Sink<> OnScroll() { return engine::Sink(_onScroll); }
+  engine::Sink<> OnEndScroll() { return engine::Sink(_onEndScroll); }
+  engine::Sink<int> OnPageChanged() { return engine::Sink(_onPageChanged); }
+  engine::Sink<int> OnPinToPageComplete() { return engine::Sink(_onPinToPageComplete); }
 
   kit::ScrollableArea* ScrollableArea() const { return _scrollableArea.get(); }
   const std::vector<engine::Ref<engine::GameObject>>& Items() const { return _items; }
@@ -69,6 +69,12 @@ class KitUIPageScrollableArea : public engine::Behaviour {
 
   engine::Ref<ScrollableAreaPageMode> _pageMode;
   engine::Connections _areaEvents;
+
+  engine::Event<> _onStartScrolling;
+  engine::Event<> _onScroll;
+  engine::Event<> _onEndScroll;
+  engine::Event<int> _onPageChanged;
+  engine::Event<int> _onPinToPageComplete;
 };
 
 }  // namespace ui

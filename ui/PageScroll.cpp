@@ -55,7 +55,7 @@ void PageScroll::ReadTouch() {
       _startTouchPos = point;
       _timeOnTapBegin = engine::Time::time();
       _deltaPos = point.x - t.localPosition().x;
-      OnStartScrolling.Raise();
+      _onStartScrolling.Raise();
       break;
     case engine::TouchPhase::Moved: {
       if (std::fabs(_startTouchPos.x - point.x) > 0.1f) _isScrolling = true;
@@ -64,7 +64,7 @@ void PageScroll::ReadTouch() {
       t.SetLocalPosition(p);
       // Re-anchored at the clamp, so at an end the content follows the finger back at once.
       _deltaPos = point.x - p.x;
-      OnScrollingTick.Raise();
+      _onScrollingTick.Raise();
       break;
     }
     case engine::TouchPhase::Ended: {
@@ -85,7 +85,7 @@ void PageScroll::ReadTouch() {
 }
 
 void PageScroll::MoveToPos(int newPos, float time, std::function<void()> callback) {
-  OnStartClosing.Raise(newPos, time);
+  _onStartClosing.Raise(newPos, time);
   _currentID = std::clamp(newPos, 0, std::max(0, ElementsCount() - 1));
   engine::GameObject* content = _content.get();
   if (!content) return;
@@ -97,7 +97,7 @@ void PageScroll::MoveToPos(int newPos, float time, std::function<void()> callbac
                  _isScrolling = false;
                  _tween = {};
                  if (callback) callback();
-                 OnStopClosing.Raise(newPos);
+                 _onStopClosing.Raise(newPos);
                });
 }
 

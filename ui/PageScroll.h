@@ -35,13 +35,13 @@ class PageScroll : public engine::Behaviour {
   static constexpr float kFlickSpeed = 20.0f;
 
   /// Raised with the requested (unclamped) page and the time when a move starts.
-  engine::Event<int, float> OnStartClosing;
+  engine::Sink<int, float> OnStartClosing() { return engine::Sink(_onStartClosing); }
   /// Raised with the requested (unclamped) page when a move ends.
-  engine::Event<int> OnStopClosing;
+  engine::Sink<int> OnStopClosing() { return engine::Sink(_onStopClosing); }
   /// A finger went down on the carousel.
-  engine::Event<> OnStartScrolling;
+  engine::Sink<> OnStartScrolling() { return engine::Sink(_onStartScrolling); }
   /// The finger moved the content.
-  engine::Event<> OnScrollingTick;
+  engine::Sink<> OnScrollingTick() { return engine::Sink(_onScrollingTick); }
 
   engine::Camera* Camera() const { return _camera.get(); }
   void SetCamera(engine::Camera* camera);
@@ -77,6 +77,11 @@ class PageScroll : public engine::Behaviour {
   engine::Vector3 _startTouchPos{};
   double _timeOnTapBegin = 0;
   tween::Tween _tween;
+
+  engine::Event<int, float> _onStartClosing;
+  engine::Event<int> _onStopClosing;
+  engine::Event<> _onStartScrolling;
+  engine::Event<> _onScrollingTick;
 };
 
 }  // namespace ui

@@ -8,8 +8,8 @@ namespace ui {
 void PulseObject::OnEnable() {
   kit::UIItem* item = _uiItem.get();
   if (!item) return;
-  _itemEvents += item->OnDown.Subscribe([this] { _tween.Pause(); });
-  _itemEvents += item->OnRelease.Subscribe([this] { _tween.Play(); });
+  _itemEvents += item->OnDown().Subscribe([this] { _tween.Pause(); });
+  _itemEvents += item->OnRelease().Subscribe([this] { _tween.Play(); });
 }
 
 void PulseObject::OnDisable() { _itemEvents.Clear(); }

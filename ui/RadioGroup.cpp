@@ -26,13 +26,13 @@ void RadioGroup::PickValue(int value) {
 void RadioGroup::PickRadioButton(RadioButton* button) {
   if (!button) {
     PickValue(-1);
-    OnValueChanged.Raise();
+    _onValueChanged.Raise();
     return;
   }
   for (size_t i = 0; i < _radioButtons.size(); ++i) {
     if (_radioButtons[i].get() != button) continue;
     PickValue(static_cast<int>(i));
-    OnValueChanged.Raise();
+    _onValueChanged.Raise();
     return;
   }
 }

@@ -18,7 +18,7 @@ class RadioGroup : public engine::Behaviour {
   std::vector<engine::Ref<RadioButton>> _radioButtons;
 
   /// Raised after a tap or PickRadioButton changed (or re-set) the choice; never by PickValue.
-  engine::Event<> OnValueChanged;
+  engine::Sink<> OnValueChanged() { return engine::Sink(_onValueChanged); }
 
   /// Registers with every listed button and turns the initial choice on, without the event.
   void Awake() override;
@@ -39,6 +39,8 @@ class RadioGroup : public engine::Behaviour {
 
  private:
   engine::Ref<RadioButton> _activeRadioButton;
+
+  engine::Event<> _onValueChanged;
 };
 
 }  // namespace ui

@@ -82,7 +82,7 @@ void ScrollableAreaPageMode::RecalculateCurrentPage() {
   int page = _newPageIndex();
   if (page == _cachedPageIndex) return;
   _cachedPageIndex = page;
-  OnPageChanged.Raise(page);
+  _onPageChanged.Raise(page);
 }
 
 void ScrollableAreaPageMode::OnPress(kit::ScrollableArea& area) {
@@ -159,7 +159,7 @@ void ScrollableAreaPageMode::PinTo(int item, float velocity) {
                            .SetTarget(gameObject())
                            .OnComplete([this] {
                              _pinToElementTween = {};
-                             OnPinToPageComplete.Raise(_cachedPageIndex);
+                             _onPinToPageComplete.Raise(_cachedPageIndex);
                            });
 }
 

@@ -25,9 +25,9 @@ class ScrollableAreaPageMode : public engine::Behaviour, public kit::ScrollAreaE
   engine::Ref<KitUIPageScrollableArea> PageScrollableArea;
 
   /// Raised with the new current page.
-  engine::Event<int> OnPageChanged;
+  engine::Sink<int> OnPageChanged() { return engine::Sink(_onPageChanged); }
   /// Raised with the current page when a pin motion arrives.
-  engine::Event<int> OnPinToPageComplete;
+  engine::Sink<int> OnPinToPageComplete() { return engine::Sink(_onPinToPageComplete); }
 
   bool PageModeOn() const { return static_cast<bool>(PageScrollableArea); }
   /// The current page in page mode, else -1.
@@ -63,6 +63,9 @@ class ScrollableAreaPageMode : public engine::Behaviour, public kit::ScrollAreaE
   int _cachedPageIndex = 0;
   bool _pinToElement = false;
   tween::Tween _pinToElementTween;
+
+  engine::Event<int> _onPageChanged;
+  engine::Event<int> _onPinToPageComplete;
 };
 
 }  // namespace ui

@@ -9,7 +9,7 @@ namespace ui {
 
 void SettingsScreen::Show() {
   if (auto* window = _window.get()) window->SetActive(true);
-  OnSettingsState.Raise(true);
+  _onSettingsState.Raise(true);
   if (auto* bg = _bg.get()) core::KitExtensions::SetAlpha(*bg, 1, _showHideTime);
   for (auto& item : _objects) {
     engine::GameObject* go = item.get();
@@ -20,7 +20,7 @@ void SettingsScreen::Show() {
 }
 
 void SettingsScreen::Hide() {
-  OnSettingsState.Raise(false);
+  _onSettingsState.Raise(false);
   for (auto& item : _objects)
     if (engine::GameObject* go = item.get()) tween::Scale(go->transform(), 0.0f, _showHideTime);
   // The background fades out (not back to 1): it may sit outside the window and would stay on screen.

@@ -5,6 +5,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/RunLocal.h"
 
 namespace kit {
 class Sprite;
@@ -23,8 +24,12 @@ class SettingsScreen : public core::SceneController<SettingsScreen> {
   /// Items that pop in and out.
   std::vector<engine::Ref<engine::GameObject>> _objects;
 
-  /// True when the panel opens, false when it closes.
-  static inline engine::Event<bool> OnSettingsState;
+  /// True when the panel opens, false when it closes. The live panel's: handlers end with it;
+  /// with no panel they are kept by one that never raises.
+  static engine::Sink<bool> OnSettingsState() {
+    SettingsScreen* live = Instance();
+    return engine::Sink(live ? live->_onSettingsState : *_noPanel);
+  }
 
   /// Activates the window, fades the background to 1 and, after `_showHideTime`, grows
   /// each item from 0 to 1 over `_showHideTime`.
@@ -32,6 +37,10 @@ class SettingsScreen : public core::SceneController<SettingsScreen> {
   /// Shrinks each item to 0 over `_showHideTime`; the background then fades out over the
   /// same time, and the window goes inactive when it has.
   void Hide();
+
+ private:
+  inline static engine::RunLocal<engine::Event<bool>> _noPanel;
+  engine::Event<bool> _onSettingsState;
 };
 
 }  // namespace ui

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <utility>
 
 #include "engine/Component.h"
+#include "engine/Log.h"
 
 namespace engine {
 
-size_t RoutineTable::Add(Routine routine, Behaviour& owner, std::string name) {
+size_t RoutineTable::Add(RoutineState::Kind kind, Behaviour& owner, std::string name) {
   uint32_t slot;
   if (freeSlots_.empty()) {
     slot = static_cast<uint32_t>(slots_.size());
@@ -20,7 +22,7 @@ size_t RoutineTable::Add(Routine routine, Behaviour& owner, std::string name) {
   const size_t index = records.size();
   slots_[slot].index = static_cast<uint32_t>(index);
   RoutineState& r = records.emplace_back();
-  r.routine = std::move(routine);
+  r.kind = kind;
   r.owner = &owner;
   r.ownerLife = owner.lifeline();
   r.name = std::move(name);
@@ -41,6 +43,11 @@ std::ptrdiff_t RoutineTable::Find(const RoutineHandle& h) const {
   auto t = h.table().lock();
   if (t.get() != this || !Live(h.slot(), h.generation())) return -1;
   return slots_[h.slot()].index;
+}
+
+bool RoutineTable::Owns(const RoutineState& r, const Behaviour& owner, const std::string* name) const {
+  // The lifeline tells a live owner from a new one made at a freed address.
+  return r.owner == &owner && r.ownerLife == owner.lifeline() && (!name || r.name == *name);
 }
 
 void RoutineTable::Retire(const RoutineState& r) {
@@ -66,6 +73,117 @@ void RoutineTable::Finish(size_t index) {
   Routine frame = std::move(r.routine);
 }
 
+// ---------------------------------------------------------------- routines
+
+RoutineHandle RoutineTable::Start(Behaviour& owner, std::string name, Routine routine) {
+  // Indices, not references: routines started inside the resume append to the records.
+  const size_t i = Add(RoutineState::Kind::Routine, owner, std::move(name));
+  records[i].routine = std::move(routine);
+  RoutineHandle handle = HandleOf(i);
+  records[i].running = true;
+  bool done = Routine::Begin(records[i].routine.handle());
+  records[i].running = false;
+  if (done || records[i].stopped) Finish(i);
+  return handle;
+}
+
+void RoutineTable::Stop(const RoutineHandle& h) {
+  const std::ptrdiff_t i = Find(h);
+  if (i >= 0) Stop(static_cast<size_t>(i));
+}
+
+void RoutineTable::StopRoutines(const Behaviour& owner, const std::string* name) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    const RoutineState& r = records[i];
+    if (r.kind != RoutineState::Kind::Routine || r.finished || r.stopped || !Owns(r, owner, name)) continue;
+    Stop(i);
+  }
+}
+
+void RoutineTable::Step(bool endOfFrame) {
+  // Routines started during the pass are appended and wait for the next one; nothing is
+  // compacted until the pass ends, so indices stay put (references may not: the records grow).
+  const size_t n = records.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineState& r = records[i];
+    if (r.kind != RoutineState::Kind::Routine || r.finished || r.stopped) continue;
+    if (!r.ownerLife->alive) {
+      Finish(i);
+      continue;
+    }
+    r.running = true;
+    bool done = Routine::Step(r.routine.handle(), endOfFrame);
+    RoutineState& after = records[i];
+    after.running = false;
+    if (done || after.stopped) Finish(i);
+  }
+  Compact();
+}
+
+size_t RoutineTable::running() const {
+  size_t n = 0;
+  for (const auto& r : records) n += r.kind == RoutineState::Kind::Routine && !r.finished ? 1 : 0;
+  return n;
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void RoutineTable::AddDelayed(Behaviour& owner, std::string name, double due, double rate,
+                              std::function<void()> action) {
+  const size_t i = Add(RoutineState::Kind::DelayedCall, owner, std::move(name));
+  records[i].due = due;
+  records[i].rate = rate;
+  records[i].action = std::move(action);
+}
+
+void RoutineTable::CancelDelayed(const Behaviour& owner, const std::string* name) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    const RoutineState& r = records[i];
+    if (r.kind == RoutineState::Kind::DelayedCall && !r.finished && Owns(r, owner, name)) Stop(i);
+  }
+}
+
+bool RoutineTable::IsDelayed(const Behaviour& owner, const std::string* name) const {
+  return std::any_of(records.begin(), records.end(), [&](const RoutineState& r) {
+    return r.kind == RoutineState::Kind::DelayedCall && !r.finished && r.ownerLife->alive && Owns(r, owner, name);
+  });
+}
+
+void RoutineTable::RunDue(double now) {
+  // As with routines: calls made during the pass wait for the next one, indices stay put.
+  const size_t n = records.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineState& r = records[i];
+    if (r.kind != RoutineState::Kind::DelayedCall || r.finished) continue;
+    if (!r.ownerLife->alive) {
+      Finish(i);
+      continue;
+    }
+    if (now < r.due - 1e-9) continue;
+    auto action = r.action;  // the action may cancel its own record
+    if (r.rate > 0)
+      r.due += r.rate;
+    else
+      Finish(i);
+    try {
+      if (action) action();
+    } catch (const std::exception& e) {
+      Log::Error("delayed call \"" + records[i].name + "\" failed: " + e.what());
+    }
+  }
+  Compact();
+}
+
+// ---------------------------------------------------------------- both
+
+void RoutineTable::EndOwned(const Behaviour& owner) {
+  // Ending a routine's frame may run code that starts more for this owner: those end too.
+  for (size_t i = 0; i < records.size(); ++i) {
+    const RoutineState& r = records[i];
+    if (!r.finished && !r.stopped && Owns(r, owner, nullptr)) Stop(i);
+  }
+}
+
 void RoutineTable::Compact() {
   if (firstFinished_ >= records.size()) return;
   size_t kept = firstFinished_;
@@ -86,12 +204,6 @@ void RoutineTable::Clear() {
   for (size_t i = 0; i < records.size(); ++i)
     if (!records[i].finished) Finish(i);
   Compact();
-}
-
-size_t RoutineTable::running() const {
-  size_t n = 0;
-  for (const auto& r : records) n += r.finished ? 0 : 1;
-  return n;
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <unordered_set>
 
 #include "di/Container.h"
 #include "engine/Application.h"
@@ -18,30 +17,7 @@ namespace {
 World* g_current = nullptr;
 }
 
-struct World::InvokeRecord {
-  Behaviour* owner;
-  std::shared_ptr<Lifeline> life;
-  std::string name;
-  double due;
-  double rate;
-  std::function<void()> action;
-  bool cancelled = false;
-};
-
-namespace {
-std::vector<std::function<void()>>& RunResets() {
-  static std::vector<std::function<void()>> resets;
-  return resets;
-}
-}  // namespace
-
-bool World::AddRunReset(std::function<void()> reset) {
-  RunResets().push_back(std::move(reset));
-  return true;
-}
-
 World::World(WorldOptions options) : options_(options), routines_(std::make_shared<RoutineTable>()) {
-  for (const auto& reset : RunResets()) reset();
   previous_ = g_current;
   g_current = this;
   Settings::Reset();
@@ -70,6 +46,8 @@ World& World::Current() {
 }
 
 World* World::CurrentOrNull() { return g_current; }
+
+detail::RunLocalStore& detail::CurrentRunLocals() { return World::Current().runLocals_; }
 
 // ---------------------------------------------------------------- hooks
 
@@ -177,8 +155,8 @@ void World::Step(double dt) {
   RunHooks(FramePhase::Update);
 
   phase_ = FramePhase::Routines;
-  StepRoutines(false);
-  RunInvokes();
+  routines_->Step(false);
+  routines_->RunDue(time_.time);
   RunHooks(FramePhase::Routines);
 
   phase_ = FramePhase::Tweens;
@@ -192,7 +170,7 @@ void World::Step(double dt) {
   RunHooks(FramePhase::Gui);
   RunFrameHook(guis_, Behaviour::kOnGUI, "OnGUI", [](Behaviour& b) { b.OnGUI(); });
   eofStepping_ = true;
-  StepRoutines(true);
+  routines_->Step(true);
   eofStepping_ = false;
 
   phase_ = FramePhase::Flush;
@@ -365,270 +343,7 @@ void World::SetFocus(bool focused) {
 
 void World::RequestQuit() { quitRequested_ = true; }
 
-// ---------------------------------------------------------------- objects
-
-GameObject* World::CreateObject(std::string name, Transform* parent) {
-  std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
-  GameObject* raw = go.get();
-  objects_.emplace(raw->GetInstanceID(), std::move(go));
-  creationOrder_.push_back(raw);
-  if (parent) {
-    raw->transform_.parent_ = parent;
-    parent->children_.push_back(&raw->transform_);
-  } else {
-    raw->scene_ = &SceneFor(nullptr);
-    raw->scene_->roots_.push_back(raw);
-  }
-  if (batchDepth_ > 0) {
-    raw->pendingActivation_ = true;
-    batch_.push_back(raw);
-  }
-  return raw;
-}
-
-std::vector<GameObject*> World::AllObjects() const {
-  std::vector<GameObject*> out;
-  out.reserve(creationOrder_.size());
-  for (auto* go : creationOrder_)
-    if (go->alive()) out.push_back(go);
-  return out;
-}
-
-void World::OnReparented(GameObject& go, bool becameRoot) {
-  if (!becameRoot) {
-    if (go.scene_) std::erase(go.scene_->roots_, &go);
-    std::erase(persistentRoots_, &go);
-    go.scene_ = nullptr;
-  } else {
-    go.scene_ = active_;
-    active_->roots_.push_back(&go);
-  }
-}
-
-void World::MarkPersistent(GameObject* go) {
-  GameObject* root = &go->transform_.root()->gameObject();
-  if (root->scene_ == &persistentScene_) return;
-  if (root->scene_) std::erase(root->scene_->roots_, root);
-  root->scene_ = &persistentScene_;
-  persistentScene_.roots_.push_back(root);
-  persistentRoots_.push_back(root);
-}
-
-bool World::IsPending(const GameObject& go) const {
-  for (const Transform* t = &go.transform_; t; t = t->parent_)
-    if (t->owner_->pendingActivation_) return true;
-  return false;
-}
-
-void World::BeginBatch() { ++batchDepth_; }
-
-void World::EndBatch() {
-  if (batchDepth_ == 0 || --batchDepth_ > 0) return;
-  auto list = std::move(batch_);
-  batch_.clear();
-  std::unordered_set<GameObject*> inBatch(list.begin(), list.end());
-  for (auto* go : list) go->pendingActivation_ = false;
-  for (auto* go : list) {
-    if (!go->alive()) continue;
-    Transform* p = go->transform_.parent_;
-    if (p && inBatch.count(&p->gameObject())) continue;  // its parent's tree covers it
-    if (go->activeInHierarchy()) ActivateTree(*go);
-  }
-}
-
-void World::AwakeAndEnableOne(Behaviour& b) {
-  GameObject& go = b.gameObject();
-  if (!b.awoken_) {
-    b.awoken_ = true;
-    CallHook(b, "Awake", &Behaviour::Awake);
-  }
-  if (b.alive() && b.enabled_ && !b.enabledCalled_ && go.activeInHierarchy()) {
-    b.enabledCalled_ = true;
-    CallHook(b, "OnEnable", &Behaviour::OnEnable);
-  }
-}
-
-void World::AwakeAndEnable(GameObject& go) {
-  for (size_t i = 0; i < go.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
-    if (!b || !b->alive()) continue;
-    if (!go.activeInHierarchy()) return;  // a hook turned it off
-    AwakeAndEnableOne(*b);
-  }
-}
-
-void World::ActivateTree(GameObject& go) {
-  if (!go.alive() || !go.activeSelf_ || go.pendingActivation_) return;
-  AwakeAndEnable(go);
-  auto children = go.transform_.children_;
-  for (auto* c : children) {
-    if (!go.activeInHierarchy()) return;
-    ActivateTree(c->gameObject());
-  }
-}
-
-void World::DeactivateTree(GameObject& go) {
-  for (size_t i = 0; i < go.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
-    if (!b) continue;
-    if (b->enabledCalled_) {
-      b->enabledCalled_ = false;
-      CallHook(*b, "OnDisable", &Behaviour::OnDisable);
-    }
-    StopRoutines(*b, nullptr);
-  }
-  auto children = go.transform_.children_;
-  for (auto* c : children)
-    if (c->gameObject().activeSelf_) DeactivateTree(c->gameObject());
-}
-
-void World::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
-  bool now = go.activeInHierarchy();
-  if (wasActiveInHierarchy && !now) DeactivateTree(go);
-  if (!wasActiveInHierarchy && now && !IsPending(go)) ActivateTree(go);
-}
-
-void World::OnEnabledChanged(Behaviour& b, bool wasEnabled) {
-  (void)wasEnabled;
-  if (!b.awoken_ || !b.gameObject().activeInHierarchy()) return;
-  if (b.enabled_ && !b.enabledCalled_) {
-    b.enabledCalled_ = true;
-    CallHook(b, "OnEnable", &Behaviour::OnEnable);
-  } else if (!b.enabled_ && b.enabledCalled_) {
-    b.enabledCalled_ = false;
-    CallHook(b, "OnDisable", &Behaviour::OnDisable);
-  }
-}
-
-void World::OnComponentAdded(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
-  if (!b) return;
-  behaviours_.push_back(b);
-  unstarted_.push_back(b);
-  for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_}) list->push_back(b);
-  GameObject& go = c.gameObject();
-  if (go.activeInHierarchy() && !IsPending(go)) AwakeAndEnableOne(*b);
-}
-
-void World::QueueDestroy(Object* o) {
-  if (!o || !o->alive() || o->destroyPending_) return;
-  o->destroyPending_ = true;
-  destroyQueue_.emplace_back(o->lifeline(), o);
-}
-
-void World::DestroyImmediate(Object* o) {
-  if (!o || !o->alive()) return;
-  if (auto* go = dynamic_cast<GameObject*>(o))
-    DestroyNow(*go);
-  else if (auto* c = dynamic_cast<Component*>(o))
-    DestroyComponentNow(*c);
-}
-
-void World::ForgetObject(Object& o) {
-  for (size_t i = 0; i < destroyListeners_.size(); ++i) destroyListeners_[i](o);
-  o.life_->alive = false;
-  o.dead_ = true;
-}
-
-void World::DestroyComponentNow(Component& c) {
-  if (!c.alive()) return;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-    if (b->enabledCalled_) {
-      b->enabledCalled_ = false;
-      CallHook(*b, "OnDisable", &Behaviour::OnDisable);
-    }
-    if (b->awoken_) CallHook(*b, "OnDestroy", &Behaviour::OnDestroy);
-    StopRoutines(*b, nullptr);
-    CancelInvokes(*b, nullptr);
-  }
-  if (!c.alive()) return;
-  ForgetObject(c);
-  auto& comps = c.gameObject_->components_;
-  for (auto it = comps.begin(); it != comps.end(); ++it)
-    if (it->get() == &c) {
-      componentGraveyard_.push_back(std::move(*it));
-      comps.erase(it);
-      break;
-    }
-}
-
-void World::DestroyNow(GameObject& root) {
-  if (!root.alive()) return;
-  std::vector<GameObject*> tree;
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    tree.push_back(g);
-    auto& ch = g->transform_.children_;
-    for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->gameObject());
-  }
-  for (auto* g : tree) g->destroyPending_ = true;
-  for (auto* g : tree)
-    for (size_t i = 0; i < g->components_.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && b->enabledCalled_) {
-        b->enabledCalled_ = false;
-        CallHook(*b, "OnDisable", &Behaviour::OnDisable);
-      }
-  for (auto* g : tree)
-    for (size_t i = 0; i < g->components_.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && b->awoken_ && b->alive())
-        CallHook(*b, "OnDestroy", &Behaviour::OnDestroy);
-  for (auto* g : tree) {
-    for (auto& c : g->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-        StopRoutines(*b, nullptr);
-        CancelInvokes(*b, nullptr);
-      }
-      if (c->alive()) ForgetObject(*c);
-    }
-  }
-  // Detach the root from wherever it hangs.
-  if (Transform* p = root.transform_.parent_) {
-    std::erase(p->children_, &root.transform_);
-    root.transform_.parent_ = nullptr;
-  } else {
-    if (root.scene_) std::erase(root.scene_->roots_, &root);
-    std::erase(persistentRoots_, &root);
-  }
-  for (auto* g : tree) {
-    ForgetObject(*g);
-    auto it = objects_.find(g->GetInstanceID());
-    if (it != objects_.end()) {
-      graveyard_.push_back(std::move(it->second));
-      objects_.erase(it);
-    }
-  }
-}
-
-void World::Flush() {
-  while (!destroyQueue_.empty()) {
-    auto queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
-    for (auto& [life, o] : queue) {
-      if (!life->alive) continue;
-      if (auto* go = dynamic_cast<GameObject*>(o))
-        DestroyNow(*go);
-      else if (auto* c = dynamic_cast<Component*>(o))
-        DestroyComponentNow(*c);
-    }
-  }
-  Reap();
-}
-
-void World::Reap() {
-  if (graveyard_.empty() && componentGraveyard_.empty()) return;
-  auto dead = [](Behaviour* b) { return !b->alive(); };
-  for (auto* list : {&behaviours_, &unstarted_, &fixedUpdates_, &updates_, &lateUpdates_, &guis_})
-    std::erase_if(*list, dead);
-  std::erase_if(creationOrder_, [](GameObject* g) { return !g->alive(); });
-  std::erase_if(batch_, [](GameObject* g) { return !g->alive(); });
-  routines_->Compact();
-  componentGraveyard_.clear();
-  graveyard_.clear();
-}
-
-// ---------------------------------------------------------------- routines
+// ---------------------------------------------------------------- routines and delayed calls
 
 RoutineHandle World::StartRoutine(Behaviour& owner, std::string name, Routine routine) {
   if (!routine.valid()) return {};
@@ -636,105 +351,24 @@ RoutineHandle World::StartRoutine(Behaviour& owner, std::string name, Routine ro
     Log::Error("routine couldn't be started because \"" + owner.name() + "\" is inactive");
     return {};
   }
-  RoutineTable& table = *routines_;
-  // Indices, not references: routines started inside the resume append to the records.
-  const size_t i = table.Add(std::move(routine), owner, std::move(name));
-  RoutineHandle handle = table.HandleOf(i);
-  table.records[i].running = true;
-  bool done = Routine::Begin(table.records[i].routine.handle());
-  table.records[i].running = false;
-  if (done || table.records[i].stopped) table.Finish(i);
-  return handle;
+  return routines_->Start(owner, std::move(name), std::move(routine));
 }
 
-void World::StopRoutine(const RoutineHandle& h) {
-  const std::ptrdiff_t i = routines_->Find(h);
-  if (i >= 0) routines_->Stop(static_cast<size_t>(i));
-}
+void World::StopRoutine(const RoutineHandle& h) { routines_->Stop(h); }
 
-void World::StopRoutines(Behaviour& owner, const std::string* name) {
-  RoutineTable& table = *routines_;
-  for (size_t i = 0; i < table.records.size(); ++i) {
-    const RoutineState& st = table.records[i];
-    if (st.finished || st.stopped || st.owner != &owner || st.ownerLife != owner.lifeline()) continue;
-    if (name && st.name != *name) continue;
-    table.Stop(i);
-  }
-}
-
-void World::StepRoutines(bool endOfFrame) {
-  // Routines started during the pass are appended and wait for the next one; nothing is
-  // compacted until the pass ends, so indices stay put (references may not: the records grow).
-  RoutineTable& table = *routines_;
-  const size_t n = table.records.size();
-  for (size_t i = 0; i < n; ++i) {
-    RoutineState& st = table.records[i];
-    if (st.finished || st.stopped) continue;
-    if (!st.ownerLife->alive) {
-      table.Finish(i);
-      continue;
-    }
-    st.running = true;
-    bool done = Routine::Step(st.routine.handle(), endOfFrame);
-    RoutineState& after = table.records[i];
-    after.running = false;
-    if (done || after.stopped) table.Finish(i);
-  }
-  table.Compact();
-}
+void World::StopRoutines(Behaviour& owner, const std::string* name) { routines_->StopRoutines(owner, name); }
 
 size_t World::runningRoutines() const { return routines_->running(); }
 
-// ---------------------------------------------------------------- delayed calls
-
 void World::AddInvoke(Behaviour& owner, std::string name, double delay, double rate, std::function<void()> action) {
   if (!owner.alive()) return;
-  auto rec = std::make_unique<InvokeRecord>();
-  rec->owner = &owner;
-  rec->life = owner.lifeline();
-  rec->name = std::move(name);
-  rec->due = time_.time + std::max(0.0, delay);
-  rec->rate = rate;
-  rec->action = std::move(action);
-  invokes_.push_back(std::move(rec));
+  routines_->AddDelayed(owner, std::move(name), time_.time + std::max(0.0, delay), rate, std::move(action));
 }
 
-void World::CancelInvokes(const Behaviour& owner, const std::string* name) {
-  for (auto& r : invokes_)
-    if (r->owner == &owner && r->life == owner.lifeline() && (!name || r->name == *name)) r->cancelled = true;
-}
+void World::CancelInvokes(const Behaviour& owner, const std::string* name) { routines_->CancelDelayed(owner, name); }
 
 bool World::IsInvoking(const Behaviour& owner, const std::string* name) const {
-  for (auto& r : invokes_)
-    if (!r->cancelled && r->life->alive && r->owner == &owner && r->life == owner.lifeline() &&
-        (!name || r->name == *name))
-      return true;
-  return false;
-}
-
-void World::RunInvokes() {
-  const size_t n = invokes_.size();
-  for (size_t i = 0; i < n; ++i) {
-    InvokeRecord* r = invokes_[i].get();
-    if (r->cancelled) continue;
-    if (!r->life->alive) {
-      r->cancelled = true;
-      continue;
-    }
-    if (time_.time < r->due - 1e-9) continue;
-    auto action = r->action;  // the action may cancel its own record
-    if (r->rate > 0) {
-      r->due += r->rate;
-    } else {
-      r->cancelled = true;
-    }
-    try {
-      if (action) action();
-    } catch (const std::exception& e) {
-      Log::Error("delayed call \"" + r->name + "\" failed: " + e.what());
-    }
-  }
-  std::erase_if(invokes_, [](const std::unique_ptr<InvokeRecord>& r) { return r->cancelled; });
+  return routines_->IsDelayed(owner, name);
 }
 
 // ---------------------------------------------------------------- end
@@ -760,10 +394,11 @@ void World::TearDown() {
   Reap();
   project_.reset();
   routines_->Clear();
-  invokes_.clear();
   for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) modules_.erase(*it);
   PlayerPrefs::Close();
   MainThread::Clear();
+  // Last: what went before may still read run-local values.
+  runLocals_.Clear();
   g_current = saved;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/RunLocal.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
@@ -60,9 +61,6 @@ class World {
 
   static World& Current();
   static World* CurrentOrNull();
-  /// Process-wide state that belongs to one run of the app registers how to start it fresh;
-  /// every new world runs these first, so a fresh world is a fresh run.
-  static bool AddRunReset(std::function<void()> reset);
 
   // ---- frames ----
   /// Runs one frame of `frameSeconds` (or the given length) of unscaled time.
@@ -183,7 +181,7 @@ class World {
   static constexpr int kMaxFixedStepsPerFrame = 8;
 
  private:
-  struct InvokeRecord;
+  friend detail::RunLocalStore& detail::CurrentRunLocals();
 
   void RunSceneLoad();
   void ActivateTree(GameObject& go);
@@ -191,8 +189,6 @@ class World {
   void AwakeAndEnable(GameObject& go);
   void RunStarts();
   void EachBehaviour(const std::function<void(Behaviour&)>& fn, bool startedOnly);
-  void StepRoutines(bool endOfFrame);
-  void RunInvokes();
   void Flush();
   void DestroyNow(GameObject& go);
   void DestroyComponentNow(Component& c);
@@ -240,13 +236,13 @@ class World {
   std::unique_ptr<di::Container> project_;
   std::unique_ptr<di::Container> sceneContainer_;
 
-  std::shared_ptr<RoutineTable> routines_;
-  std::vector<std::unique_ptr<InvokeRecord>> invokes_;
+  std::shared_ptr<RoutineTable> routines_;  // routines and delayed calls
 
   std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
   std::vector<std::function<void(Object&)>> destroyListeners_;
   std::unordered_map<std::type_index, std::unique_ptr<WorldModule>> modules_;
   std::vector<std::type_index> moduleOrder_;
+  detail::RunLocalStore runLocals_;
   World* previous_ = nullptr;
 };
 

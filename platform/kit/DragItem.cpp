@@ -20,7 +20,7 @@ void DragItem::Begin(engine::Camera& camera, engine::Vector2 screen) {
   engine::Vector3 finger = camera.ScreenToWorldPoint({screen.x, screen.y, DepthFrom(camera, pos)});
   offset_ = pos - finger;
   dragging_ = true;
-  OnDragBegin.Raise();
+  onDragBegin_.Raise();
 }
 
 void DragItem::Follow(engine::Vector2 screen) {
@@ -29,14 +29,14 @@ void DragItem::Follow(engine::Vector2 screen) {
   // At the object's current depth, so a move towards the camera while held is kept.
   engine::Vector3 pos = transform().position();
   transform().SetPosition(cam->ScreenToWorldPoint({screen.x, screen.y, DepthFrom(*cam, pos)}) + offset_);
-  OnDragMove.Raise();
+  onDragMove_.Raise();
 }
 
 void DragItem::End() {
   if (!dragging_) return;
   dragging_ = false;
   camera_.reset();
-  OnDragEnd.Raise();
+  onDragEnd_.Raise();
 }
 
 void DragItem::CancelDrag() { End(); }

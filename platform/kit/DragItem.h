@@ -13,9 +13,9 @@ class UIInputSystem;
 /// slide off. Disabled, it neither starts nor continues a drag.
 class DragItem : public engine::Behaviour {
  public:
-  engine::Event<> OnDragBegin;
-  engine::Event<> OnDragMove;
-  engine::Event<> OnDragEnd;
+  engine::Sink<> OnDragBegin() { return engine::Sink(onDragBegin_); }
+  engine::Sink<> OnDragMove() { return engine::Sink(onDragMove_); }
+  engine::Sink<> OnDragEnd() { return engine::Sink(onDragEnd_); }
 
   bool isDragging() const { return dragging_; }
   /// World offset from the finger's point to the object, kept while dragging.
@@ -36,6 +36,10 @@ class DragItem : public engine::Behaviour {
   bool dragging_ = false;
   engine::Ref<engine::Camera> camera_;
   engine::Vector3 offset_{};
+
+  engine::Event<> onDragBegin_;
+  engine::Event<> onDragMove_;
+  engine::Event<> onDragEnd_;
 };
 
 }  // namespace kit

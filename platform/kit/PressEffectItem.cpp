@@ -11,8 +11,8 @@ void PressEffectItem::OnEnable() {
   // Looked up on each enable: the item may be added after this component.
   UIItem* item = gameObject().GetComponent<UIItem>();
   if (!item) return;
-  itemEvents_ += item->OnDown.Subscribe([this] { Press(); });
-  itemEvents_ += item->OnRelease.Subscribe([this] { Release(); });
+  itemEvents_ += item->OnDown().Subscribe([this] { Press(); });
+  itemEvents_ += item->OnRelease().Subscribe([this] { Release(); });
 }
 
 void PressEffectItem::OnDisable() {

@@ -65,7 +65,7 @@ void ScrollableArea::Apply(float offset, bool raise) {
   }
   if (value == value_) return;
   value_ = value;
-  if (raise) onScroll.Raise(*this);
+  if (raise) onScroll_.Raise(*this);
 }
 
 void ScrollableArea::Press(engine::Vector2 worldPoint) {
@@ -112,11 +112,11 @@ void ScrollableArea::Release() {
 void ScrollableArea::OnEnable() {
   UIItem* bg = backgroundButton.get();
   if (!bg) return;
-  backgroundLinks_ += bg->OnDown.Subscribe([this] {
+  backgroundLinks_ += bg->OnDown().Subscribe([this] {
     engine::Vector2 p;
     if (PointerWorld(p)) Press(p);
   });
-  backgroundLinks_ += bg->OnRelease.Subscribe([this] {
+  backgroundLinks_ += bg->OnRelease().Subscribe([this] {
     engine::Vector2 p;
     if (pressed_ && PointerWorld(p)) DragTo(p);
     Release();

@@ -61,7 +61,7 @@ class ScrollableArea : public engine::Behaviour {
   void SetOffset(float offset);
 
   /// Raised with the area whenever the fraction changes.
-  engine::Event<ScrollableArea&> onScroll;
+  engine::Sink<ScrollableArea&> onScroll() { return engine::Sink(onScroll_); }
 
   // ---- dragging (points in world units; the background item or a test calls these) ----
   void Press(engine::Vector2 worldPoint);
@@ -91,6 +91,8 @@ class ScrollableArea : public engine::Behaviour {
   bool pressed_ = false, swiping_ = false, canScroll_ = false;
   float pressPoint_ = 0, pressOffset_ = 0, velocity_ = 0, springSpeed_ = 0;
   engine::Connections backgroundLinks_;
+
+  engine::Event<ScrollableArea&> onScroll_;
 };
 
 }  // namespace kit

@@ -67,8 +67,8 @@ void UIInputSystem::EndPress(size_t index, bool click) {
   presses_.erase(presses_.begin() + static_cast<std::ptrdiff_t>(index));
   if (DragItem* d = p.drag.get()) d->End();
   if (click)
-    if (UIItem* item = p.item.get()) item->OnClick.Raise();
-  if (UIItem* item = p.item.get()) item->OnRelease.Raise();
+    if (UIItem* item = p.item.get()) item->onClick_.Raise();
+  if (UIItem* item = p.item.get()) item->onRelease_.Raise();
 }
 
 void UIInputSystem::Process() {
@@ -102,7 +102,7 @@ void UIInputSystem::Process() {
         presses_.push_back(std::move(p));
         // The drag starts first, so a down handler can still cancel it.
         if (drag) drag->Begin(*hit.camera, t.position);
-        if (item) item->OnDown.Raise();
+        if (item) item->onDown_.Raise();
         break;
       }
       case TouchPhase::Moved:

@@ -22,9 +22,9 @@ engine::Camera* UIItem::pressCamera() const {
 
 void UIItem::SimulateClick() {
   engine::Ref<UIItem> self(this);
-  OnDown.Raise();
-  if (self) OnClick.Raise();
-  if (self) OnRelease.Raise();
+  onDown_.Raise();
+  if (self) onClick_.Raise();
+  if (self) onRelease_.Raise();
 }
 
 }  // namespace kit

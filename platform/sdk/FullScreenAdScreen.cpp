@@ -63,7 +63,7 @@ void FullScreenAdScreen::Update() {
   button->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 1.5f, 1});
   auto* item = button->AddComponent<kit::UIItem>();
   engine::Ref<FullScreenAdScreen> self(this);
-  auto c = item->OnClick.Subscribe([self] {
+  auto c = item->OnClick().Subscribe([self] {
     if (auto* s = self.get()) s->Close();
   });
   _connections.Add(std::move(c));

@@ -45,7 +45,7 @@ void SeedCache() {
 class CrosspromoAutoplayTest : public testing_support::WorldFixture {
  protected:
   void TearDown() override {
-    services::ParentalControlSettings::IsParentalControlForcedOn = false;
+    *services::ParentalControlSettings::IsParentalControlForcedOn = false;
     WorldFixture::TearDown();
   }
   std::vector<std::string> Lines(const char* category) {
@@ -70,7 +70,7 @@ TEST_F(CrosspromoAutoplayTest, TheFirstDeliveryShowsTheIconAndThePlayersTapGoesT
     Restart();
     engine::Log::Clear();
     SeedCache();
-    services::ParentalControlSettings::IsParentalControlForcedOn = k.gate != app::ParentalGate::None;
+    *services::ParentalControlSettings::IsParentalControlForcedOn = k.gate != app::ParentalGate::None;
     content::RegisterContent(*world);
     world->BuildProjectContainer([&](di::Container& c) { app::InstallProject(c, k.gate); });
     world->LoadScene("Logo");

@@ -26,7 +26,7 @@ class FactoryAutoplayTest : public factory_run_tests::RunSceneFixture {
 
 TEST_F(FactoryAutoplayTest, PlaysDoughToBakingMakingWhatTheGuidesPreviewShows) {
   // No order handed over: the guide makes a free-mode one from the seeded generator.
-  factory::StaticData::CurrentTaskData.reset();
+  factory::StaticData::Current().CurrentTaskData.reset();
   keepScenePhases = true;
   Load({});
   double played = 0;
@@ -45,7 +45,7 @@ TEST_F(FactoryAutoplayTest, PlaysDoughToBakingMakingWhatTheGuidesPreviewShows) {
   EXPECT_EQ(Tapped("SpeedUpButton"), 0);
   EXPECT_EQ(Tapped("FactoryGoToNextPhaseButton"), 3);
 
-  const auto& order = *factory::StaticData::CurrentTaskData;
+  const auto& order = *factory::StaticData::Current().CurrentTaskData;
   const auto& made = Controller().ComparingData();
   EXPECT_EQ(made.DoughColor(), order.GetStepData<factory::DoughColorStepData>(FactoryGamePhase::doughColor)->ColorId);
   EXPECT_EQ(made.DoughForm(), order.GetStepData<factory::DoughFormStepData>(FactoryGamePhase::doughForm)->FormId);

@@ -188,14 +188,14 @@ TEST_F(StartupTest, TheSelectedBuildTypeDecidesTheContentAccess) {
                         Case{core::BuildType::Freemium, false, true}}) {
     SCOPED_TRACE(static_cast<int>(c.type));
     Restart();
-    core::ContentServiceInstaller::SelectedBuildType = c.type;
+    *core::ContentServiceInstaller::SelectedBuildType = c.type;
     StartApp();
     auto& content = world->projectContainer().Resolve<core::IContentService>();
     EXPECT_EQ(content.BuildType(), c.type);
     EXPECT_EQ(content.IsUnlockAll(), c.unlockAll);
     EXPECT_EQ(content.AdsEnabled(), c.adsEnabled);
   }
-  core::ContentServiceInstaller::SelectedBuildType = core::ContentServiceInstaller::BuildSetting;
+  *core::ContentServiceInstaller::SelectedBuildType = core::ContentServiceInstaller::BuildSetting;
 }
 
 }  // namespace

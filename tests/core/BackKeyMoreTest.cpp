@@ -54,7 +54,7 @@ class GameplayBackKeyTest : public testing_support::WorldFixture {
     Step();
     popups = &world->projectContainer().Resolve<ui::PopupManager>();
     for (auto* go : world->AllObjects())
-      if (go->name == "BackButton") counted = go->GetComponent<kit::UIItem>()->OnClick.Subscribe([this] { ++backClicks; });
+      if (go->name == "BackButton") counted = go->GetComponent<kit::UIItem>()->OnClick().Subscribe([this] { ++backClicks; });
   }
   di::Container& SceneContainer() { return *world->activeScene()->container(); }
   void Back() {

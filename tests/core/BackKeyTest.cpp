@@ -107,7 +107,7 @@ TEST_F(BackKeyTest, WithoutAPopupTheScenesBackButtonIsPressedAndAPressDuringTheL
   StartIn(LevelId::Runner);
   auto* back = Named("BackButton")->GetComponent<kit::UIItem>();
   int clicks = 0;
-  auto counted = back->OnClick.Subscribe([&] { ++clicks; });
+  auto counted = back->OnClick().Subscribe([&] { ++clicks; });
 
   engine::PressBack(*world);
   EXPECT_EQ(clicks, 1);

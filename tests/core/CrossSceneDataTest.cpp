@@ -43,16 +43,16 @@ class CrossSceneDataTest : public testing_support::WorldFixture {
 };
 
 TEST_F(CrossSceneDataTest, StaticDataStartsWithNoChoicesAndEveryClientOfTheCycle) {
-  EXPECT_EQ(factory::StaticData::ChoosenClient, ClientsId::none);
-  EXPECT_EQ(static_cast<int>(factory::StaticData::ChoosenClient), 6);
-  EXPECT_EQ(factory::StaticData::ChoosenZindle, core::ZindlesId::none);
-  EXPECT_EQ(factory::StaticData::GnashlingId, core::GnashlingsId::none);
-  EXPECT_FALSE(factory::StaticData::SmallCycleCompleted);
-  EXPECT_EQ(factory::StaticData::CurrentTaskData, nullptr);
-  ASSERT_EQ(factory::StaticData::TasksOnThisCycle.size(), 5u);
+  EXPECT_EQ(factory::StaticData::Current().ChoosenClient, ClientsId::none);
+  EXPECT_EQ(static_cast<int>(factory::StaticData::Current().ChoosenClient), 6);
+  EXPECT_EQ(factory::StaticData::Current().ChoosenZindle, core::ZindlesId::none);
+  EXPECT_EQ(factory::StaticData::Current().GnashlingId, core::GnashlingsId::none);
+  EXPECT_FALSE(factory::StaticData::Current().SmallCycleCompleted);
+  EXPECT_EQ(factory::StaticData::Current().CurrentTaskData, nullptr);
+  ASSERT_EQ(factory::StaticData::Current().TasksOnThisCycle.size(), 5u);
   for (ClientsId id : {ClientsId::Mamwell, ClientsId::Gnashlings, ClientsId::Padrick, ClientsId::Nessa, ClientsId::Tolly}) {
-    ASSERT_TRUE(factory::StaticData::TasksOnThisCycle.contains(id));
-    EXPECT_EQ(factory::StaticData::TasksOnThisCycle.at(id), nullptr);
+    ASSERT_TRUE(factory::StaticData::Current().TasksOnThisCycle.contains(id));
+    EXPECT_EQ(factory::StaticData::Current().TasksOnThisCycle.at(id), nullptr);
   }
 }
 

@@ -24,7 +24,7 @@ class InputBlockTest : public testing_support::WorldFixture {
       target = engine::GameObject::Create("Target");
       target->AddComponent<engine::BoxCollider>();
       auto* item = target->AddComponent<kit::UIItem>();
-      clicks = item->OnClick.Subscribe([this] { ++clickCount; });
+      clicks = item->OnClick().Subscribe([this] { ++clickCount; });
     });
     world->LoadScene("Scene");
     Step();

@@ -57,14 +57,14 @@ class CrosspromoFixture : public plexa_test::PlexaSdkFixture {
   enum class Gate { None, Math };
 
   void TearDown() override {
-    services::ParentalControlSettings::IsParentalControlForcedOn = false;
+    *services::ParentalControlSettings::IsParentalControlForcedOn = false;
     PlexaSdkFixture::TearDown();
   }
 
   /// `more` adds bindings of the test's own.
   void Start(Gate gate = Gate::None, const std::function<void(di::Container&)>& more = {}) {
     content::RegisterCrosspromoContent();
-    services::ParentalControlSettings::IsParentalControlForcedOn = gate != Gate::None;
+    *services::ParentalControlSettings::IsParentalControlForcedOn = gate != Gate::None;
     StartSdk(false, [&](di::Container& c) {
       c.BindInterfacesAndSelfTo<core::AppTimeCounterService>().FromNewComponentOnNewGameObject("AppTimeCounterService").AsSingle();
       c.BindInterfacesAndSelfTo<plexa::CrosspromoController>().FromNewComponentOnNewGameObject("CrosspromoController").AsSingle();

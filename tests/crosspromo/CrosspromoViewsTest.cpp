@@ -193,7 +193,7 @@ TEST_F(CrosspromoIconsTest, TheBigIconOpensOnlyOnceAllowedAndPausesTheBannerWhil
 TEST_F(CrosspromoIconsTest, TheMainMenuOffersTheBigIconAfterADeliveryOnceThreeFactoryRunsAreDone) {
   BigIconReady();
   factory::FactoryGameConroller::CompleteGamesCounter().Value(3);
-  factory::StaticData::SmallCycleCompleted = true;
+  factory::StaticData::Current().SmallCycleCompleted = true;
   auto* menu = engine::GameObject::Create("MainMenuController");
   menu->AddComponent<delivery::MainMenuController>();
   world->activeScene()->container()->InjectGameObject(*menu);

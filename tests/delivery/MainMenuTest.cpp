@@ -86,7 +86,7 @@ TEST_F(MainMenuTest, EachPassOfTheChainOpensAtMostOnePopup) {
   for (const ChainCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto apply = [&] {
-      StaticData::SmallCycleCompleted = c.delivered;
+      StaticData::Current().SmallCycleCompleted = c.delivered;
       engine::PlayerPrefs::SetInt("CakeCount", c.cakes);
       rate.available = c.rateDue;
       Serve(c.served);
@@ -95,7 +95,7 @@ TEST_F(MainMenuTest, EachPassOfTheChainOpensAtMostOnePopup) {
       apply();
       Load("MainMenu");
     } else {
-      StaticData::SmallCycleCompleted = false;
+      StaticData::Current().SmallCycleCompleted = false;
       rate.available = false;
       Serve(0);
       Load("MainMenu");
@@ -105,7 +105,7 @@ TEST_F(MainMenuTest, EachPassOfTheChainOpensAtMostOnePopup) {
     }
     Advance(0.6);
     EXPECT_EQ(Top(), c.opens);
-    EXPECT_EQ(StaticData::SmallCycleCompleted, c.deliveredAfter);
+    EXPECT_EQ(StaticData::Current().SmallCycleCompleted, c.deliveredAfter);
     Load("Empty");
     for (int i = 0; i < 4 && Popups().IsAnyPopupsOpened(); ++i) Close();
   }
@@ -126,7 +126,7 @@ TEST_F(MainMenuTest, ARateWindowThatCannotBeMadeLeavesTheChainToTheEndOfCycle) {
 
 TEST_F(MainMenuTest, TheGreetingComesOnceOverTwoVisitsAndFewRunsAskNoIcon) {
   engine::PlayerPrefs::SetInt(factory::FactoryGameConroller::CompleteGamesCounterPrefs, 2);
-  StaticData::SmallCycleCompleted = true;
+  StaticData::Current().SmallCycleCompleted = true;
   engine::PlayerPrefs::SetInt("CakeCount", 1);
   Load("MainMenu");
   Advance(0.6);
@@ -142,7 +142,7 @@ TEST_F(MainMenuTest, TheGreetingComesOnceOverTwoVisitsAndFewRunsAskNoIcon) {
 
 TEST_F(MainMenuTest, AfterAnUnlockWithThreeRunsTheBigIconIsOffered) {
   engine::PlayerPrefs::SetInt(factory::FactoryGameConroller::CompleteGamesCounterPrefs, 3);
-  StaticData::SmallCycleCompleted = true;
+  StaticData::Current().SmallCycleCompleted = true;
   engine::PlayerPrefs::SetInt("CakeCount", 1);
   Load("MainMenu");
   Advance(0.6);
@@ -186,7 +186,7 @@ TEST_F(MainMenuTest, ServingTheLastClientClearsTheCycleBeforeTheEndPopupAndTheNe
   Load("MainMenu");
   Advance(1);
   ASSERT_EQ(Top(), PopupId::PeopleTablet);
-  const auto oldOrder = StaticData::TasksOnThisCycle.at(core::ClientsId::Tolly);
+  const auto oldOrder = StaticData::Current().TasksOnThisCycle.at(core::ClientsId::Tolly);
   ASSERT_NE(oldOrder, nullptr);
   Close();
   Serve(5);
@@ -194,14 +194,14 @@ TEST_F(MainMenuTest, ServingTheLastClientClearsTheCycleBeforeTheEndPopupAndTheNe
   Advance(0.2);
   ASSERT_EQ(Top(), PopupId::PopupEndGame);
   EXPECT_EQ(Served(), 0);
-  for (const auto& [client, task] : StaticData::TasksOnThisCycle) EXPECT_EQ(task, nullptr) << delivery::IdName(client);
+  for (const auto& [client, task] : StaticData::Current().TasksOnThisCycle) EXPECT_EQ(task, nullptr) << delivery::IdName(client);
   Advance(3);
   Close();
   EXPECT_EQ(Top(), PopupId::none) << "after the end of the cycle the menu waits for the player";
   TapOn(content::kMainMenuPlayButtonName);
   Advance(0.6);
   ASSERT_EQ(Top(), PopupId::PeopleTablet);
-  const auto newOrder = StaticData::TasksOnThisCycle.at(core::ClientsId::Tolly);
+  const auto newOrder = StaticData::Current().TasksOnThisCycle.at(core::ClientsId::Tolly);
   EXPECT_NE(newOrder, nullptr);
   EXPECT_NE(newOrder, oldOrder);
 }
@@ -210,7 +210,7 @@ class EndGamePopupTest : public MainMenuTest {
  protected:
   void OpenEndGame() {
     Load("MainMenu");
-    StaticData::GnashlingId = core::GnashlingsId::blue;
+    StaticData::Current().GnashlingId = core::GnashlingsId::blue;
     Popups().ShowPopup(PopupId::PopupEndGame, {}, std::function<void()>([this] { ++closeActions; }));
     opened = world->time().time;
   }

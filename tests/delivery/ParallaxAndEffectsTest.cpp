@@ -13,6 +13,8 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "kit/UIItem.h"
+#include "physics/Collider.h"
+#include "physics/InputDriver.h"
 #include "physics/Camera.h"
 #include "support/WorldFixture.h"
 
@@ -130,20 +132,24 @@ TEST_F(ParallaxTest, TheControllerEasesWithinItsCoefficientsAndCreatesNoObjectWh
 class EffectsTest : public testing_support::WorldFixture {};
 
 TEST_F(EffectsTest, ABubbleHeldRestsAtItsOwnScaleAndReleaseStartsItOnce) {
+  engine::GameObject::Create("Camera")->AddComponent<engine::Camera>()->transform().SetLocalPosition({0, 0, -10});
   auto* go = engine::GameObject::Create("Button");
-  auto* item = go->AddComponent<kit::UIItem>();
+  go->AddComponent<engine::BoxCollider>();
+  go->AddComponent<kit::UIItem>();
   auto* bubble = go->AddComponent<delivery::Bubble>();
   go->AddComponent<delivery::BubbleUiItem>()->bubbleEffect = bubble;
   Step();
   ASSERT_TRUE(bubble->IsRunning());
   Advance(0.3);
   EXPECT_GT(go->transform().localScale().x, 1.0f);
-  item->OnDown.Raise();
+  engine::Hold(true, engine::ScreenPointOf(*go));
+  Step();
   EXPECT_EQ(go->transform().localScale().x, 1.0f);
   EXPECT_FALSE(bubble->IsRunning());
-  item->OnRelease.Raise();
-  item->OnRelease.Raise();  // a release without a press stacks nothing
-  Advance(0.75);
+  engine::Hold(false);
+  Step();
+  engine::Hold(false);  // a release without a press stacks nothing
+  Advance(0.75 - world->frameSeconds());
   EXPECT_NEAR(go->transform().localScale().x, 1.15f, 1e-3) << "from its own scale, one leg";
   bubble->Stop();
   EXPECT_EQ(go->transform().localScale().x, 1.0f);

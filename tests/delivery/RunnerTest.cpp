@@ -73,11 +73,11 @@ class RunnerTest : public DeliveryFixture {
 TEST_F(RunnerTest, TheRunsDefaultsInBothStartOrders) {
   // The scene's order: the controller starts before the bar, so its own default flies.
   LoadRunner([] { Controller()._zindleId = core::ZindlesId::Mirri; });
-  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::Mirri);
+  EXPECT_EQ(StaticData::Current().ChoosenZindle, core::ZindlesId::Mirri);
   EXPECT_EQ(FigureName().rfind("characterMirri", 0), 0u) << FigureName();
   EXPECT_EQ(ShownZindleIcon(), "ZindleIconMirri");
-  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::Gnashlings) << "a flight from the city serves the villains";
-  EXPECT_EQ(StaticData::GnashlingId, core::GnashlingsId::red);
+  EXPECT_EQ(StaticData::Current().ChoosenClient, core::ClientsId::Gnashlings) << "a flight from the city serves the villains";
+  EXPECT_EQ(StaticData::Current().GnashlingId, core::GnashlingsId::red);
   EXPECT_TRUE(engine::Log::Contains("runner", "start Mirri Gnashlings"));
 
   // A bar that starts first fills in its own default; the controller then finds it chosen.
@@ -91,7 +91,7 @@ TEST_F(RunnerTest, TheRunsDefaultsInBothStartOrders) {
         Controller()._zindleId = core::ZindlesId::Mirri;
       },
       [&early] { early = content::MakeRunnerProgressBar(nullptr); });
-  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::Oskett);
+  EXPECT_EQ(StaticData::Current().ChoosenZindle, core::ZindlesId::Oskett);
   EXPECT_EQ(FigureName().rfind("characterOskett", 0), 0u) << FigureName();
   EXPECT_EQ(ShownZindleIcon(), "ZindleIconOskett");
 }
@@ -151,7 +151,7 @@ TEST_F(RunnerTest, TheEndPopupCountsTheDeliveryAndLeadsToTheMainMenu) {
   ASSERT_EQ(Popups().LastPopupId(), ui::PopupId::PopupEndRunner);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("CakeCount", 0), 1);
   EXPECT_EQ(analytics->properties.back(), "1=1") << "CycleNumber is the new count";
-  EXPECT_TRUE(StaticData::SmallCycleCompleted);
+  EXPECT_TRUE(StaticData::Current().SmallCycleCompleted);
   // The villains with no face chosen show the red one.
   engine::GameObject* figure = Find("GnashlingsFigure");
   ASSERT_NE(figure, nullptr);
@@ -340,7 +340,7 @@ TEST_F(RunnerTest, AShortCourseHasNoObstaclesButItsWindow) {
 }
 
 TEST_F(RunnerTest, ANoRowDelivererFallsBackAndTheBackgroundEasesWithinItsRates) {
-  StaticData::ChoosenZindle = static_cast<core::ZindlesId>(42);
+  StaticData::Current().ChoosenZindle = static_cast<core::ZindlesId>(42);
   LoadRunner();
   EXPECT_EQ(FigureName().rfind("characterOskett", 0), 0u);
   EXPECT_TRUE(engine::Log::Contains("log", "no deliverer row"));

@@ -97,7 +97,7 @@ TEST_F(StarsTest, StoredStarsShowAtOnceWithoutEventsAndTheMoreStarsPopupReadsThr
   engine::GameObject* go = engine::GameObject::Create("PopupMoreStars");
   auto* popup = go->AddComponent<delivery::PopupMoreStars>();
   popup->_starsLabel = engine::GameObject::Create("Label", &go->transform())->AddComponent<kit::Label>();
-  delivery::PopupMoreStars::Price = 10;
+  *delivery::PopupMoreStars::Price = 10;
   Step();
   popup->Show(ui::PopupData{}, {});
   EXPECT_EQ(popup->_starsLabel->text, "3/10");

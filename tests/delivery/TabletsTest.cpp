@@ -33,9 +33,9 @@ TEST_F(ZindlesTabletTest, TheCityOpensItAndAFreeDelivererStartsTheRunThreeSecond
   auto shown = Resolve<core::LevelChanger>().OnLoadScreenShow().Subscribe([&] { loadScreenAt = world->time().time; });
   TapOn("ZindleButtonOskett");
   const double tappedAt = world->time().time;
-  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::Oskett);
+  EXPECT_EQ(StaticData::Current().ChoosenZindle, core::ZindlesId::Oskett);
   TapOn("ZindleButtonDorrit");  // a second tap in the wait does nothing
-  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::Oskett);
+  EXPECT_EQ(StaticData::Current().ChoosenZindle, core::ZindlesId::Oskett);
   Advance(3.5);
   EXPECT_NEAR(loadScreenAt - tappedAt, 3.0, 0.05) << "behind the load screen, 3 s after the tap";
   EXPECT_EQ(Scene(), "Runner");
@@ -46,31 +46,31 @@ TEST_F(ZindlesTabletTest, AnAdGatedDelivererStartsOnlyAfterItsOwnRewardThenTheCl
   TapOn("ZindleButtonQuilla");
   ASSERT_EQ(provider.Shows().size(), 1u);
   EXPECT_EQ(provider.Shows()[0].second, "RewardForCharacter.Quilla");
-  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::none);
+  EXPECT_EQ(StaticData::Current().ChoosenZindle, core::ZindlesId::none);
 
   provider.closed.Raise("AdMob<1>", ads::AdType::Rewarded);  // closed without a reward
   Step(2);
   WatchRewarded("RewardForCharacter.Nessa");  // a reward for someone else
-  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::none);
+  EXPECT_EQ(StaticData::Current().ChoosenZindle, core::ZindlesId::none);
   provider.reward.Raise("AdMob<1>", "rewardforcharacter.QUILLA");
   Step(2);
-  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::none) << "the reward alone starts nothing";
+  EXPECT_EQ(StaticData::Current().ChoosenZindle, core::ZindlesId::none) << "the reward alone starts nothing";
   provider.closed.Raise("AdMob<1>", ads::AdType::Rewarded);
   Step(2);
-  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::Quilla);
+  EXPECT_EQ(StaticData::Current().ChoosenZindle, core::ZindlesId::Quilla);
 }
 
 TEST_F(ZindlesTabletTest, TheBackKeyInTheWaitLeavesNoChoiceAndTheReopenedTabletWorks) {
   TapOn("ZindleButtonOskett");
   engine::PressBack(*world);
   Advance(0.8);
-  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::none);
+  EXPECT_EQ(StaticData::Current().ChoosenZindle, core::ZindlesId::none);
   EXPECT_TRUE(kit::UIInput::enabled());
   EXPECT_EQ(Popups().LastPopupId(), PopupId::ZindlesTablet) << "the city opens it again";
   Advance(3);
   EXPECT_FALSE(Resolve<core::LevelChanger>().IsLoadingStarted());
   TapOn("ZindleButtonBrannock");
-  EXPECT_EQ(StaticData::ChoosenZindle, core::ZindlesId::Brannock);
+  EXPECT_EQ(StaticData::Current().ChoosenZindle, core::ZindlesId::Brannock);
 }
 
 TEST_F(ZindlesTabletTest, TheRewardedOfferIsLoggedOnlyWhenADelivererIsAdGated) {
@@ -106,7 +106,7 @@ TEST_F(PeopleTabletTest, ReopeningShowsTheSameOrdersAndOnlyTollyHandsOverItsForm
   std::vector<std::shared_ptr<const factory::TaskData>> first;
   for (core::ClientsId id : {core::ClientsId::Mamwell, core::ClientsId::Gnashlings, core::ClientsId::Padrick, core::ClientsId::Nessa, core::ClientsId::Tolly}) {
     ASSERT_NE(Button(id).TaskData(), nullptr);
-    EXPECT_EQ(StaticData::TasksOnThisCycle.at(id), Button(id).TaskData());
+    EXPECT_EQ(StaticData::Current().TasksOnThisCycle.at(id), Button(id).TaskData());
     first.push_back(Button(id).TaskData());
     EXPECT_EQ(Button(id)._bestForm, id == core::ClientsId::Tolly ? factory::FactoryFormsId::Plimzo : factory::FactoryFormsId::none);
   }
@@ -133,11 +133,11 @@ TEST_F(PeopleTabletTest, AFreeClientStartsTheFactoryAndTapsInTheWaitAreIgnored) 
   bool factoryAsked = false;
   auto loads = Resolve<core::LevelChanger>().OnLoadScreenShow().Subscribe([&] { factoryAsked = true; });
   TapOn("ClientButtonNessa");
-  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::Nessa);
-  EXPECT_EQ(StaticData::CurrentTaskData, Button(core::ClientsId::Nessa).TaskData());
+  EXPECT_EQ(StaticData::Current().ChoosenClient, core::ClientsId::Nessa);
+  EXPECT_EQ(StaticData::Current().CurrentTaskData, Button(core::ClientsId::Nessa).TaskData());
   EXPECT_FALSE(kit::UIInput::enabled());
   TapOn("ClientButtonMamwell");
-  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::Nessa);
+  EXPECT_EQ(StaticData::Current().ChoosenClient, core::ClientsId::Nessa);
   Advance(2.9);
   EXPECT_FALSE(factoryAsked);
   Advance(0.2);
@@ -153,7 +153,7 @@ TEST_F(PeopleTabletTest, ATapOnTheOrdersPreviewChoosesItsClient) {
   ASSERT_NE(nessa.TaskPreview(), nullptr);
   // The preview's cake sits on the button, drawn by a camera above the popup's.
   engine::Tap(*world, *nessa.TaskPreview());
-  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::Nessa);
+  EXPECT_EQ(StaticData::Current().ChoosenClient, core::ClientsId::Nessa);
 }
 
 TEST_F(PeopleTabletTest, TheBackKeyInTheWaitLeavesNoClientAndTouchOn) {
@@ -161,7 +161,7 @@ TEST_F(PeopleTabletTest, TheBackKeyInTheWaitLeavesNoClientAndTouchOn) {
   TapOn("ClientButtonPadrick");
   engine::PressBack(*world);
   Advance(3.5);
-  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::none);
+  EXPECT_EQ(StaticData::Current().ChoosenClient, core::ClientsId::none);
   EXPECT_TRUE(kit::UIInput::enabled());
   EXPECT_FALSE(Popups().IsAnyPopupsOpened());
   EXPECT_EQ(Scene(), "MainMenu");
@@ -177,9 +177,9 @@ TEST_F(PeopleTabletTest, AnAdGatedClientStartsAfterItsRewardAndTheOfferIsLogged)
   ASSERT_EQ(provider.Shows().size(), 1u);
   EXPECT_EQ(provider.Shows()[0].second, "RewardForCharacter.Padrick");
   WatchRewarded("RewardForCharacter.Quilla");  // a deliverer's reward
-  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::none);
+  EXPECT_EQ(StaticData::Current().ChoosenClient, core::ClientsId::none);
   WatchRewarded("RewardForCharacter.Padrick");
-  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::Padrick);
+  EXPECT_EQ(StaticData::Current().ChoosenClient, core::ClientsId::Padrick);
 }
 
 TEST_F(PeopleTabletTest, OnlyFreeClientsLogNoOffer) {
@@ -190,7 +190,7 @@ TEST_F(PeopleTabletTest, OnlyFreeClientsLogNoOffer) {
 
 TEST_F(PeopleTabletTest, AServedClientsMarkFadesInOncePerRunAndTheVillainShowsTheDeliveredFace) {
   Clients().Find(core::ClientsId::Gnashlings)->SetCompleted(true);
-  StaticData::GnashlingId = core::GnashlingsId::blue;
+  StaticData::Current().GnashlingId = core::GnashlingsId::blue;
   Open(PopupId::PeopleTablet);
   delivery::ClientButton& villain = Button(core::ClientsId::Gnashlings);
   auto* mark = villain._completeIcon->GetComponentInChildren<kit::Sprite>();
@@ -203,7 +203,7 @@ TEST_F(PeopleTabletTest, AServedClientsMarkFadesInOncePerRunAndTheVillainShowsTh
   EXPECT_EQ(villain.ChoosenFace()->name, "Faceblue");
   EXPECT_EQ(villain.TaskPreview(), nullptr) << "no order for a served client";
   TapOn("ClientButtonGnashlings");
-  EXPECT_EQ(StaticData::ChoosenClient, core::ClientsId::none) << "a served client takes no touch";
+  EXPECT_EQ(StaticData::Current().ChoosenClient, core::ClientsId::none) << "a served client takes no touch";
 
   Reopen();
   mark = Button(core::ClientsId::Gnashlings)._completeIcon->GetComponentInChildren<kit::Sprite>();

@@ -26,7 +26,7 @@ class BakingPhaseTest : public factory_run_tests::RunSceneFixture {
   void SetUp() override {
     RunSceneFixture::SetUp();
     factory::FactoryGameConroller::IntersitialIsShowed = false;
-    factory::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::baking});
+    factory::StaticData::Current().CurrentTaskData = OrderOf({FactoryGamePhase::baking});
     keepScenePhases = true;
   }
 

@@ -32,7 +32,7 @@ class CakeTest : public RunSceneFixture {
  protected:
   /// The factory scene with test phases for the given phases (none: the run ends at once).
   FactoryCake& LoadCake(const std::vector<FactoryGamePhase>& phaseObjects = {}) {
-    if (!phaseObjects.empty()) factory::StaticData::CurrentTaskData = OrderOf(phaseObjects);
+    if (!phaseObjects.empty()) factory::StaticData::Current().CurrentTaskData = OrderOf(phaseObjects);
     Load(phaseObjects);
     return *FactoryCake::Instance();
   }

@@ -34,7 +34,7 @@ class ChoicePhasesTest : public factory_run_tests::RunSceneFixture {
   }
 
   void Order(factory::TaskData::StepList steps) {
-    factory::StaticData::CurrentTaskData =
+    factory::StaticData::Current().CurrentTaskData =
         std::make_shared<factory::TaskData>(std::move(steps), factory::TaskType::ads, -1);
   }
 

@@ -21,7 +21,7 @@ class DoughCookingPhaseTest : public factory_run_tests::RunSceneFixture {
  protected:
   void SetUp() override {
     RunSceneFixture::SetUp();
-    factory::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::doughCooking});
+    factory::StaticData::Current().CurrentTaskData = OrderOf({FactoryGamePhase::doughCooking});
     keepScenePhases = true;
     Load({});
     // The bowl has arrived and the panel is in place.

@@ -44,7 +44,7 @@ class LaterPhasesFixture : public RunSceneFixture {
     int formId = -1;
     for (const auto& s : steps)
       if (auto* f = dynamic_cast<const factory::DoughFormStepData*>(s.get())) formId = f->FormId;
-    factory::StaticData::CurrentTaskData = OrderOfSteps(std::move(steps));
+    factory::StaticData::Current().CurrentTaskData = OrderOfSteps(std::move(steps));
     keepScenePhases = true;
     Load(standIns, [this, formId](engine::SceneBuilder&) {
       for (TestPhase* p : phases)

@@ -17,7 +17,7 @@ using factory::FactoryGamePhaseState;
 class NextStepButtonTest : public RunSceneFixture {};
 
 TEST_F(NextStepButtonTest, AClickReachesTheCurrentPhaseAlsoWhileItIsEntering) {
-  factory::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::strew, FactoryGamePhase::decor});
+  factory::StaticData::Current().CurrentTaskData = OrderOf({FactoryGamePhase::strew, FactoryGamePhase::decor});
   Load({FactoryGamePhase::strew, FactoryGamePhase::decor}, [this](engine::SceneBuilder&) {
     phases[0]->enterTime = 3;
     phases[0]->showsNextButton = false;
@@ -45,7 +45,7 @@ TEST_F(NextStepButtonTest, AClickWithNoPhaseSubscribedSaysNothing) {
 }
 
 TEST_F(NextStepButtonTest, TheGuideNeverSaysTheSameLineTwiceInARow) {
-  factory::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::glaze});
+  factory::StaticData::Current().CurrentTaskData = OrderOf({FactoryGamePhase::glaze});
   engine::PlayerPrefs::SetString("TobbinNextStepLast", "sound.tobbin.nextStep3");
   Load({FactoryGamePhase::glaze});
   phases[0]->keepOnNext = true;

@@ -24,7 +24,7 @@ class PanelTest : public RunSceneFixture {
 };
 
 TEST_F(PanelTest, ColourChoicesReachOnlyAWorkingPhase) {
-  factory::StaticData::CurrentTaskData = OrderOf({FactoryGamePhase::filling, FactoryGamePhase::glaze});
+  factory::StaticData::Current().CurrentTaskData = OrderOf({FactoryGamePhase::filling, FactoryGamePhase::glaze});
   Load({FactoryGamePhase::filling, FactoryGamePhase::glaze}, [this](engine::SceneBuilder&) {
     phases[0]->enterTime = 1;
     phases[0]->exitTime = 1;

@@ -71,7 +71,7 @@ TEST_F(RunControllerTest, WithoutPhaseObjectsTheRunEndsAtOnce) {
 }
 
 TEST_F(RunControllerTest, StepsWithoutAPhaseObjectAreSkippedAndUnusedObjectsSwitchedOff) {
-  factory::StaticData::CurrentTaskData =
+  factory::StaticData::Current().CurrentTaskData =
       OrderOf({FactoryGamePhase::doughColor, FactoryGamePhase::photo, FactoryGamePhase::glaze});
   std::vector<FactoryGamePhase> seen;
   auto c = FactoryGameConroller::OnChangeGamePhase().Subscribe([&](FactoryGamePhase p) { seen.push_back(p); });

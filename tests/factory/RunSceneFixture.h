@@ -165,7 +165,7 @@ class RunSceneFixture : public testing_support::WorldFixture {
     WorldFixture::SetUp();
     engine::Settings::Get().screenWidth = 1000;
     engine::Settings::Get().screenHeight = 1000;
-    factory::StaticData::CurrentTaskData = OrderOf(AllPhases());
+    factory::StaticData::Current().CurrentTaskData = OrderOf(AllPhases());
     factory::FactoryGameConroller::GameMode = factory::GameMode::free;
     content::RegisterFactoryTemplates();
     world->BuildProjectContainer([this](di::Container& c) {
@@ -192,7 +192,7 @@ class RunSceneFixture : public testing_support::WorldFixture {
   virtual void BindPopups(di::Container& c) { c.Bind<ui::PopupManager>().To<AskedPopups>().AsSingle(); }
 
   void TearDown() override {
-    factory::StaticData::CurrentTaskData.reset();
+    factory::StaticData::Current().CurrentTaskData.reset();
     WorldFixture::TearDown();
   }
 
@@ -207,7 +207,7 @@ class RunSceneFixture : public testing_support::WorldFixture {
       // Unless asked, only the test phases run. Without the real dough cooking the cake
       // starts as that phase leaves it.
       if (!keepScenePhases) controller->_phases.clear();
-      const auto& order = factory::StaticData::CurrentTaskData;
+      const auto& order = factory::StaticData::Current().CurrentTaskData;
       if (!keepScenePhases || !order || !order->GetStepData<factory::BaseStepData>(factory::FactoryGamePhase::doughCooking)) {
         auto* doughRoot = engine::GameObject::Find(content::kFactoryDoughRootName);
         auto* cakeRoot = engine::GameObject::Find(content::kFactoryCakeRootName);

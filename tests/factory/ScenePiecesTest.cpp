@@ -157,7 +157,7 @@ TEST_F(RunSceneFixture, TheRunTracesItsPhasesAndItsScoreInEitherMode) {
     factory::FactoryGameConroller::GameMode = mode;
     factory::TaskData::StepList steps{std::make_shared<factory::DoughColorStepData>(FactoryGamePhase::doughColor, 4),
                                       std::make_shared<factory::StrewStepData>(FactoryGamePhase::strew, 2)};
-    factory::StaticData::CurrentTaskData = std::make_shared<factory::TaskData>(std::move(steps), factory::TaskType::ads, -1);
+    factory::StaticData::Current().CurrentTaskData = std::make_shared<factory::TaskData>(std::move(steps), factory::TaskType::ads, -1);
     Load({FactoryGamePhase::doughColor, FactoryGamePhase::strew});
     Controller().ComparingData().SetData(FactoryGamePhase::doughColor, 4);  // right colour, wrong strew
     PressNext();

@@ -184,7 +184,7 @@ TEST_F(GuideTest, TheGuideStandsAtTheAnchorOfTheScreensShape) {
 }
 
 TEST_F(GuideTest, TwoReactionsCloseAndOpenTheBubbleTwice) {
-  factory::StaticData::CurrentTaskData = RocketOrder();
+  factory::StaticData::Current().CurrentTaskData = RocketOrder();
   Load({});
   Guide().Hide();
   Guide().Show(Phase::filling, true);
@@ -210,9 +210,9 @@ TEST_F(GuideTest, TwoReactionsCloseAndOpenTheBubbleTwice) {
 }
 
 TEST_F(GuideTest, TheTipsPlayOncePerProcessAndTheGuideMakesAMissingOrder) {
-  factory::StaticData::CurrentTaskData.reset();
+  factory::StaticData::Current().CurrentTaskData.reset();
   Load({FactoryGamePhase::doughColor});
-  const auto& order = factory::StaticData::CurrentTaskData;
+  const auto& order = factory::StaticData::Current().CurrentTaskData;
   ASSERT_TRUE(order) << "made by the guide at its start";
   EXPECT_EQ(order->Steps.size(), 14u);
   ASSERT_TRUE(Guide().Preview());

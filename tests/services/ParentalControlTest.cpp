@@ -62,10 +62,10 @@ class ParentalControlTest : public testing_support::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    services::ParentalControlSettings::IsParentalControlForcedOn = false;
+    *services::ParentalControlSettings::IsParentalControlForcedOn = false;
   }
   void TearDown() override {
-    services::ParentalControlSettings::IsParentalControlForcedOn = false;
+    *services::ParentalControlSettings::IsParentalControlForcedOn = false;
     WorldFixture::TearDown();
   }
 
@@ -114,7 +114,7 @@ TEST_F(ParentalControlTest, GatedFormShowsByModeOnlyForPremiumOrWhenForced) {
   for (const Case& k : cases) {
     Restart();
     engine::Settings::Get().platform = k.platform;
-    services::ParentalControlSettings::IsParentalControlForcedOn = k.forced;
+    *services::ParentalControlSettings::IsParentalControlForcedOn = k.forced;
     popupMode.shows = plexaMode.shows = 0;
     Install<services::MathParentalControl>(k.build, k.plexaBound);
     auto& gate = c().Resolve<services::MathParentalControl>();
@@ -128,7 +128,7 @@ TEST_F(ParentalControlTest, GatedFormShowsByModeOnlyForPremiumOrWhenForced) {
 }
 
 TEST_F(ParentalControlTest, MathGateNeverAsksTheFailedQuestionAgainAndPassesOnTheSum) {
-  services::ParentalControlSettings::IsParentalControlForcedOn = true;
+  *services::ParentalControlSettings::IsParentalControlForcedOn = true;
   Install<services::MathParentalControl>(core::BuildType::Freemium, true);
   auto& gate = c().Resolve<services::MathParentalControl>();
   EXPECT_EQ(gate.Question(), "") << "unprepared";
@@ -152,7 +152,7 @@ TEST_F(ParentalControlTest, MathGateNeverAsksTheFailedQuestionAgainAndPassesOnTh
 class NumericPopupTest : public ParentalControlTest {
  protected:
   void Build() {
-    services::ParentalControlSettings::IsParentalControlForcedOn = true;
+    *services::ParentalControlSettings::IsParentalControlForcedOn = true;
     Install<services::NumericParentalControl>(core::BuildType::Freemium, false);
     gate = &c().Resolve<services::NumericParentalControl>();
     gate->ControlTransition([this] { ++runs; }, services::ParentalControlShowMode::Popup);

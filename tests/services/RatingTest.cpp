@@ -43,7 +43,7 @@ using testing_support::SwitchableInternet;
 class RatingTest : public testing_support::AnalyticsFixture {
  protected:
   void TearDown() override {
-    services::RateController::GoogleInappReviewActive = false;
+    *services::RateController::GoogleInappReviewActive = false;
     AnalyticsFixture::TearDown();
   }
 
@@ -240,7 +240,7 @@ TEST_F(RatingTest, TheReviewRoadFallsBackToTheStorePageAtEachFailingStep) {
     sdk::StoreReview::SetLaunchOutcome(k.launchOk);
     Build();
     auto& rate = c().Resolve<services::RateController>();
-    services::RateController::GoogleInappReviewActive = true;
+    *services::RateController::GoogleInappReviewActive = true;
     rate.RateNow();
     Advance(1);
     sdk::StoreReview::WaitIdle();

@@ -58,10 +58,10 @@ class CarouselTest : public PageScrollingTest {
       b->_pos = 2;
       b->_scroll = carousel;
     });
-    starts = carousel->OnStartClosing.Subscribe([this](int page, float time) {
+    starts = carousel->OnStartClosing().Subscribe([this](int page, float time) {
       log.push_back("start " + std::to_string(page) + " " + std::to_string(time).substr(0, 3));
     });
-    stops = carousel->OnStopClosing.Subscribe([this](int page) { log.push_back("stop " + std::to_string(page)); });
+    stops = carousel->OnStopClosing().Subscribe([this](int page) { log.push_back("stop " + std::to_string(page)); });
   }
   float X() const { return content->transform().localPosition().x; }
 
@@ -199,8 +199,8 @@ class PagedAreaTest : public PageScrollingTest {
       }
       paged->SetElements(items, 15.5f);
     });
-    links += paged->OnPageChanged.Subscribe([this](int p) { log.push_back("page " + std::to_string(p)); });
-    links += paged->OnPinToPageComplete.Subscribe([this](int p) { log.push_back("pinned " + std::to_string(p)); });
+    links += paged->OnPageChanged().Subscribe([this](int p) { log.push_back("page " + std::to_string(p)); });
+    links += paged->OnPinToPageComplete().Subscribe([this](int p) { log.push_back("pinned " + std::to_string(p)); });
   }
 
   engine::GameObject* content = nullptr;
@@ -262,8 +262,8 @@ TEST_F(PagedAreaTest, AVerticalAreaLaysItsItemsAlongYAndKeepsXAndZ) {
 TEST_F(PagedAreaTest, MoveToPosTweensTheContentAlongXAndRaisesScrollEventsButKeepsThePage) {
   OpenArea();
   int scrolls = 0, ends = 0, called = 0;
-  links += paged->OnScroll.Subscribe([&] { ++scrolls; });
-  links += paged->OnEndScroll.Subscribe([&] { ++ends; });
+  links += paged->OnScroll().Subscribe([&] { ++scrolls; });
+  links += paged->OnEndScroll().Subscribe([&] { ++ends; });
   paged->MoveToPos(7, 0.5f, [&] { ++called; });
   Advance(0.6);
   EXPECT_EQ(content->transform().localPosition().x, -31) << "clamped to the last page";

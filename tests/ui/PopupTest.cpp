@@ -157,7 +157,7 @@ class PopupTest : public testing_support::WorldFixture {
         sceneButton->AddComponent<engine::BoxCollider>();
         auto* item = sceneButton->AddComponent<kit::UIItem>();
         sceneClicks = 0;
-        clickSub = item->OnClick.Subscribe([this] { ++sceneClicks; });
+        clickSub = item->OnClick().Subscribe([this] { ++sceneClicks; });
       });
     world->LoadScene("Menu");
     Step();

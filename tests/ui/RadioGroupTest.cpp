@@ -53,7 +53,7 @@ class RadioGroupTest : public ui_test::CameraSceneFixture {
       group = engine::GameObject::Create("Group")->AddComponent<ui::RadioGroup>();
       group->_value = initial;
       group->_radioButtons = list;
-      changes = group->OnValueChanged.Subscribe([this] { ++raised; });
+      changes = group->OnValueChanged().Subscribe([this] { ++raised; });
     });
   }
 
@@ -143,7 +143,7 @@ TEST_F(RadioGroupTest, AnIdGroupTurnsOnEveryButtonWithTheTappedIdAndRaisesOnEach
     }
   });
   std::vector<std::string> announced;
-  auto link = ids->OnActiveButtonChanged.Subscribe([&](const std::string& id) { announced.push_back(id); });
+  auto link = ids->OnActiveButtonChanged().Subscribe([&](const std::string& id) { announced.push_back(id); });
   EXPECT_EQ(ids->CurrentObject(), "blue");
   EXPECT_TRUE(colour[1]->on);
 

@@ -188,7 +188,7 @@ TEST_F(SceneButtonsTest, TheBackKeyPressesTheHomeButtonAndTheControllerLeavesThe
   StartIn("MainMenu");
   StartIn("Runner");
   int closeAppClicks = 0;
-  auto counted = Named("CloseApp")->GetComponent<kit::UIItem>()->OnClick.Subscribe([&] { ++closeAppClicks; });
+  auto counted = Named("CloseApp")->GetComponent<kit::UIItem>()->OnClick().Subscribe([&] { ++closeAppClicks; });
 
   Back();
   EXPECT_EQ(Scene(), "MainMenu");
@@ -223,7 +223,7 @@ TEST_F(SceneButtonsTest, AHiddenHomeButtonIgnoresTheBackKey) {
   StartIn("MainMenu");
   StartIn("Runner");
   int closeAppClicks = 0;
-  auto counted = Named("CloseApp")->GetComponent<kit::UIItem>()->OnClick.Subscribe([&] { ++closeAppClicks; });
+  auto counted = Named("CloseApp")->GetComponent<kit::UIItem>()->OnClick().Subscribe([&] { ++closeAppClicks; });
   Named("Home")->SetActive(false);
 
   Back();

@@ -270,7 +270,7 @@ TEST_F(WidgetsTest, TheSettingsPanelPopsInAndOutAndItsBackgroundFadesAway) {
     close->AddComponent<ui::SettingsScreenButton>()->_state = false;
   });
   std::vector<bool> states;
-  auto link = ui::SettingsScreen::OnSettingsState.Subscribe([&](bool s) { states.push_back(s); });
+  auto link = ui::SettingsScreen::OnSettingsState().Subscribe([&](bool s) { states.push_back(s); });
 
   engine::Tap(*world, *open);
   EXPECT_TRUE(window->activeSelf());

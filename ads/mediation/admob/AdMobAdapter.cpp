@@ -6,6 +6,7 @@
 #include "ads/mediation/admob/AdMobInterstitialZone.h"
 #include "ads/mediation/admob/AdMobRewardZone.h"
 #include "engine/GameObject.h"
+#include "engine/RunLocal.h"
 #include "sdk/admob/MobileAds.h"
 
 namespace ads::mediation::admob {
@@ -20,8 +21,8 @@ void AdMobAdapter::Init() {
 }
 
 std::vector<std::string>& AdMobAdapter::TestDevices() {
-  static std::vector<std::string> devices;
-  return devices;
+  static engine::RunLocal<std::vector<std::string>> devices;
+  return *devices;
 }
 
 sdk::admob::AdRequest AdMobAdapter::CreateAdRequest() const {

@@ -29,7 +29,7 @@ class ScrollableAreaTest : public ::testing::Test {
 
 TEST_F(ScrollableAreaTest, ValueAndOffsetMoveTheContentAndRaiseScroll) {
   std::vector<float> seen;
-  auto c = area->onScroll.Subscribe([&](kit::ScrollableArea& a) { seen.push_back(a.Value()); });
+  auto c = area->onScroll().Subscribe([&](kit::ScrollableArea& a) { seen.push_back(a.Value()); });
   area->SetValue(0.25f);
   EXPECT_FLOAT_EQ(area->Offset(), 5);
   EXPECT_FLOAT_EQ(content->transform().localPosition().y, 5);

@@ -44,9 +44,9 @@ class UIItemTest : public testing_support::WorldFixture {
     go->AddComponent<BoxCollider>();
     auto* item = go->AddComponent<kit::UIItem>();
     std::string n = name;
-    subs += item->OnDown.Subscribe([this, n] { log.push_back(n + " down"); });
-    subs += item->OnClick.Subscribe([this, n] { log.push_back(n + " click"); });
-    subs += item->OnRelease.Subscribe([this, n] { log.push_back(n + " release"); });
+    subs += item->OnDown().Subscribe([this, n] { log.push_back(n + " down"); });
+    subs += item->OnClick().Subscribe([this, n] { log.push_back(n + " click"); });
+    subs += item->OnRelease().Subscribe([this, n] { log.push_back(n + " release"); });
     return item;
   }
   static Vector2 ScreenOf(Vector3 world) { return {500 + world.x * 100, 500 + world.y * 100}; }
@@ -166,10 +166,10 @@ TEST_F(UIItemTest, HigherDepthCamerasAreHitFirstAndBlockersSwallowTaps) {
 TEST_F(UIItemTest, DragItemFollowsTheFingerWithItsGrabOffset) {
   auto* piece = MakeItem("piece", {0, 0, 2});
   auto* drag = piece->gameObject().AddComponent<kit::DragItem>();
-  subs += drag->OnDragBegin.Subscribe([this] { log.push_back("begin"); });
-  subs += drag->OnDragEnd.Subscribe([this] { log.push_back("end"); });
+  subs += drag->OnDragBegin().Subscribe([this] { log.push_back("begin"); });
+  subs += drag->OnDragEnd().Subscribe([this] { log.push_back("end"); });
   int moves = 0;
-  subs += drag->OnDragMove.Subscribe([&moves] { ++moves; });
+  subs += drag->OnDragMove().Subscribe([&moves] { ++moves; });
 
   // Grabbed 0.25 right of its centre, moved fast enough to leave the item behind each frame.
   DragOnScreen(*world, ScreenOf({0.25f, 0, 0}), ScreenOf({3.25f, -2, 0}), 4);
@@ -181,7 +181,7 @@ TEST_F(UIItemTest, DragItemFollowsTheFingerWithItsGrabOffset) {
   log.clear();
   ASSERT_TRUE(Drag(*world, piece->gameObject(), {-1, 1, 2}, 3));
   EXPECT_TRUE(Approximately(piece->transform().position(), {-1, 1, 2}));
-  subs += piece->OnDown.Subscribe([drag] { drag->CancelDrag(); });
+  subs += piece->OnDown().Subscribe([drag] { drag->CancelDrag(); });
   Drag(*world, piece->gameObject(), {4, 4, 2}, 3);
   EXPECT_TRUE(Approximately(piece->transform().position(), {-1, 1, 2}));
 }
