@@ -215,7 +215,7 @@ engine::Routine CityController::ShowTaskCompleteCoroutine() {
   if (cake && button) core::TransformExtensions::MoveBySpline(cake->transform(), button->transform().position(), 1);
   co_await engine::WaitForSeconds(0.8);
 
-  const float score = factory::FactoryGameConroller::ComparedValue;
+  const float score = *factory::FactoryGameConroller::ComparedValue;
   const int reward = task ? static_cast<int>(std::ceil(score * static_cast<float>(task->StarReward()))) : 0;
   if (cake) {
     engine::Ref<engine::GameObject> gone = cake;

@@ -12,7 +12,7 @@ void CityStartGameButton::Inject(di::Container& c) {
   _popupManager = c.TryResolve<ui::PopupManager>();
 }
 
-void CityStartGameButton::GoToTask() { factory::FactoryGameConroller::GameMode = GameMode(); }
+void CityStartGameButton::GoToTask() { *factory::FactoryGameConroller::GameMode = GameMode(); }
 
 void CityFreeGameModeButton::ButtonAction() {
   CityController* city = CityController::Instance();

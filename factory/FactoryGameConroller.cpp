@@ -98,7 +98,7 @@ void FactoryGameConroller::StartGame() {
     return;
   }
   factory::StaticData::Current().ChoosenZindle = core::ZindlesId::none;
-  _onStartGame.Raise();
+  _events->start.Raise();
   _run = PhasesRoutine();
   engine::Routine::Begin(_run.handle());
   if (auto* camera = _mainCamera.get()) tween::LocalMoveY(camera->transform(), -0.35f, 2).SetEase(tween::Ease::Linear);
@@ -121,7 +121,7 @@ engine::Routine FactoryGameConroller::PhasesRoutine() {
     engine::Log::Trace("factory", "phase " + std::string(EnumName(phase->Phase())));
     phase->Enter();
     // Listeners see the new phase while it is entering.
-    _onChangeGamePhase.Raise(phase->Phase());
+    _events->changePhase.Raise(phase->Phase());
     // The finished phase reports Exited only once the next one has been entered. The engine's
     // unused-asset unload and collection have no counterpart here: a finished phase's tools
     // are freed when they are destroyed.
@@ -140,7 +140,7 @@ void FactoryGameConroller::EndGame() {
   const auto& task = factory::StaticData::Current().CurrentTaskData;
   const float score = task ? _comparingData.Compare(*task) : 0.0f;
   engine::Log::Trace("factory", "result " + std::to_string(static_cast<int>(std::lround(score * 100))));
-  _onEndGame.Raise();
+  _events->end.Raise();
   if (auto* camera = _mainCamera.get()) tween::LocalMoveY(camera->transform(), 0, 2).SetEase(tween::Ease::Linear);
   _soundManager->StopSound(ui::SoundKeyType::tag, BgMusicTag, 0.3f);
   _soundManager->PlaySfx("level_end");
@@ -169,10 +169,10 @@ engine::Routine FactoryGameConroller::EndGameRoutine(float score) {
   CompleteGamesCounter().Value(CompleteGamesCounter().Value() + 1);
   CompleteGamesCounter2().Value(CompleteGamesCounter2().Value() + 1);
   const auto& task = factory::StaticData::Current().CurrentTaskData;
-  ComparedValue = GameMode == GameMode::task ? score : 0.0f;
+  *ComparedValue = *GameMode == GameMode::task ? score : 0.0f;
   FactoryBox* box = CakeBox();
   if (!box) engine::Log::Warning("The run ended without a cake box; nothing goes to the delivery");
-  if (GameMode == GameMode::task) factory::AppCommonData::SetCompletedTask(task, box ? &box->Box() : nullptr);
+  if (*GameMode == GameMode::task) factory::AppCommonData::SetCompletedTask(task, box ? &box->Box() : nullptr);
   if (engine::GameObject* boxCase = box ? box->BoxCase() : nullptr) {
     _boxCaseCachedPos = boxCase->transform().localPosition();
     engine::Transform* parent = boxCase->transform().parent();

@@ -7,6 +7,7 @@
 #include "core/SceneController.h"
 #include "core/SerializedPrefsInt.h"
 #include "engine/Event.h"
+#include "engine/RunLocal.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -67,24 +68,24 @@ class FactoryGameConroller : public core::SceneController<FactoryGameConroller> 
   static constexpr const char* BgMusicTag = "bgMusic";
   static constexpr const char* StoppedMusicKey = "bg_music_1";
 
-  /// Set when the baking speed-up showed an advert; never cleared in this process.
-  inline static bool IntersitialIsShowed = false;
+  /// Set when the baking speed-up showed an advert; never cleared in this run of the app.
+  inline static engine::RunLocal<bool> IntersitialIsShowed{false};
   /// Finished runs (second counter) from which the small cross-promotion icon is offered.
   inline static int StartCrossPromoCycle = 3;
   /// Score of the last run; 0 in free mode.
-  inline static float ComparedValue = 0;
-  inline static factory::GameMode GameMode = factory::GameMode::free;
+  inline static engine::RunLocal<float> ComparedValue{0.0f};
+  inline static engine::RunLocal<factory::GameMode> GameMode{factory::GameMode::free};
 
   static core::SerializedPrefsInt& CompleteGamesCounter();
   static core::SerializedPrefsInt& CompleteGamesCounter2();
   static int CompleteGamesCount() { return CompleteGamesCounter().Value(); }
 
   /// Once per run, at the start of StartGame.
-  static engine::Sink<> OnStartGame() { return engine::Sink<>(_onStartGame); }
+  static engine::Sink<> OnStartGame() { return engine::Sink<>(_events->start); }
   /// Once per run, at the start of EndGame.
-  static engine::Sink<> OnEndGame() { return engine::Sink<>(_onEndGame); }
+  static engine::Sink<> OnEndGame() { return engine::Sink<>(_events->end); }
   /// Each time a phase has been entered (it is then Entering), with its value.
-  static engine::Sink<FactoryGamePhase> OnChangeGamePhase() { return engine::Sink<FactoryGamePhase>(_onChangeGamePhase); }
+  static engine::Sink<FactoryGamePhase> OnChangeGamePhase() { return engine::Sink<FactoryGamePhase>(_events->changePhase); }
 
   void Inject(di::Container& c) override;
   void OnEnable() override;
@@ -124,9 +125,13 @@ class FactoryGameConroller : public core::SceneController<FactoryGameConroller> 
   engine::Routine TabletRoutine();
   void OpenTablet();
 
-  inline static engine::Event<> _onStartGame;
-  inline static engine::Event<> _onEndGame;
-  inline static engine::Event<FactoryGamePhase> _onChangeGamePhase;
+  // The run's listeners: heard before the scene loads (a caller may listen first), gone with the run.
+  struct Events {
+    engine::Event<> start;
+    engine::Event<> end;
+    engine::Event<FactoryGamePhase> changePhase;
+  };
+  inline static engine::RunLocal<Events> _events;
 
   services::BaseEventsSender* _baseEventsSender = nullptr;
   engine::Ref<ui::SoundManager> _soundManager;

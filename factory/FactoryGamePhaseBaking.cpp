@@ -219,7 +219,7 @@ void FactoryGamePhaseBaking::InternetSucceses() {
   else
     return;
   _advertismentController->ShowForced(kind, _tag);
-  FactoryGameConroller::IntersitialIsShowed = true;
+  *FactoryGameConroller::IntersitialIsShowed = true;
   canNotBeSpeedUp = true;
   SpeedUp();
 }

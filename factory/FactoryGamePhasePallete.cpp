@@ -80,7 +80,7 @@ engine::Routine FactoryGamePhasePallete::OnEnter() {
 
   if (auto* button = FactoryGoToNextPhaseButton::Instance()) button->Show(1);
   if (auto* ads = _advertismentController.get())
-    if (ads->IsAvailable(ads::AdType::Interstitial) && !FactoryGameConroller::IntersitialIsShowed)
+    if (ads->IsAvailable(ads::AdType::Interstitial) && !*FactoryGameConroller::IntersitialIsShowed)
       ads->Show(ads::AdType::Interstitial, "");
 }
 

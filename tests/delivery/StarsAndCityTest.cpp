@@ -220,7 +220,7 @@ TEST_F(CityTasksTest, ACompletedTaskPaysTheCeilingOfScoreTimesRewardAndTopsTheOr
   ASSERT_NE(task, nullptr);
   engine::GameObject* cake = engine::GameObject::Create("Cake");
   AppCommonData::SetCompletedTask(task, &cake->transform());
-  factory::FactoryGameConroller::ComparedValue = 0.61f;  // 3.05 -> 4
+  *factory::FactoryGameConroller::ComparedValue = 0.61f;  // 3.05 -> 4
   city->StartRoutine(city->ShowTaskCompleteCoroutine());
   EXPECT_FALSE(city->IsInputActive());
   Advance(25);

@@ -25,7 +25,6 @@ class BakingPhaseTest : public factory_run_tests::RunSceneFixture {
  protected:
   void SetUp() override {
     RunSceneFixture::SetUp();
-    factory::FactoryGameConroller::IntersitialIsShowed = false;
     factory::StaticData::Current().CurrentTaskData = OrderOf({FactoryGamePhase::baking});
     keepScenePhases = true;
   }
@@ -141,13 +140,13 @@ TEST_P(BakingSpeedUpTest, TheSpeedUpPrefersTheInterstitialAndDoesNothingWithoutA
     EXPECT_EQ(provider.Shows()[0], std::make_pair(c.shown, std::string("ShowAds")));
     EXPECT_TRUE(Phase().IsExited());
     EXPECT_EQ(Label(), "0");
-    EXPECT_TRUE(factory::FactoryGameConroller::IntersitialIsShowed);
+    EXPECT_TRUE(*factory::FactoryGameConroller::IntersitialIsShowed);
     EXPECT_LT(SpeedUpScale(), 0.01f);
   } else {
     EXPECT_TRUE(provider.Shows().empty());
     EXPECT_FALSE(Phase().IsExited());
     EXPECT_GT(SpeedUpScale(), 0.9f);
-    EXPECT_FALSE(factory::FactoryGameConroller::IntersitialIsShowed);
+    EXPECT_FALSE(*factory::FactoryGameConroller::IntersitialIsShowed);
     // The button stays and works once an advert has loaded.
     provider.SetAvailable({ads::AdType::Rewarded});
     TapSpeedUp();

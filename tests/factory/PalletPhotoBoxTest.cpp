@@ -36,12 +36,7 @@ class PalletPhotoBoxTest : public LaterPhasesFixture {
  protected:
   void SetUp() override {
     LaterPhasesFixture::SetUp();
-    factory::FactoryGameConroller::IntersitialIsShowed = false;
     engine::PlayerPrefs::SetInt(core::CakeCount::PrefsKey, 20);  // everything open
-  }
-  void TearDown() override {
-    factory::FactoryGameConroller::IntersitialIsShowed = false;
-    LaterPhasesFixture::TearDown();
   }
   void LoadWith(std::vector<FactoryGamePhase> phases, std::vector<FactoryGamePhase> standIns = {}) {
     std::vector<StepPtr> steps{std::make_shared<factory::DoughFormStepData>(FactoryGamePhase::doughForm, 7)};
@@ -81,7 +76,7 @@ TEST_F(PalletPhotoBoxTest, ThePalletOffersOneInterstitialOnlyWhenOneIsLoadedAndN
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    factory::FactoryGameConroller::IntersitialIsShowed = c.shownBefore;
+    *factory::FactoryGameConroller::IntersitialIsShowed = c.shownBefore;
     if (c.loaded) provider.SetAvailable({ads::AdType::Interstitial});
     LoadWith({FactoryGamePhase::pallet, FactoryGamePhase::boxCase}, {FactoryGamePhase::boxCase});
     const size_t before = provider.Shows().size();

@@ -166,7 +166,6 @@ class RunSceneFixture : public testing_support::WorldFixture {
     engine::Settings::Get().screenWidth = 1000;
     engine::Settings::Get().screenHeight = 1000;
     factory::StaticData::Current().CurrentTaskData = OrderOf(AllPhases());
-    factory::FactoryGameConroller::GameMode = factory::GameMode::free;
     content::RegisterFactoryTemplates();
     world->BuildProjectContainer([this](di::Container& c) {
       c.Bind<core::IDebugService>().FromInstance(&debug);

@@ -154,7 +154,7 @@ TEST_F(RunSceneFixture, TheRunTracesItsPhasesAndItsScoreInEitherMode) {
   for (auto mode : {factory::GameMode::free, factory::GameMode::task}) {
     SCOPED_TRACE(static_cast<int>(mode));
     engine::Log::Clear();
-    factory::FactoryGameConroller::GameMode = mode;
+    *factory::FactoryGameConroller::GameMode = mode;
     factory::TaskData::StepList steps{std::make_shared<factory::DoughColorStepData>(FactoryGamePhase::doughColor, 4),
                                       std::make_shared<factory::StrewStepData>(FactoryGamePhase::strew, 2)};
     factory::StaticData::Current().CurrentTaskData = std::make_shared<factory::TaskData>(std::move(steps), factory::TaskType::ads, -1);
@@ -167,9 +167,8 @@ TEST_F(RunSceneFixture, TheRunTracesItsPhasesAndItsScoreInEitherMode) {
     std::vector<std::string> lines;
     for (const auto& line : engine::Log::Lines("factory")) lines.push_back(line.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"phase doughColor", "phase strew", "run end", "result 50"}));
-    EXPECT_FLOAT_EQ(factory::FactoryGameConroller::ComparedValue, mode == factory::GameMode::task ? 0.5f : 0.0f);
+    EXPECT_FLOAT_EQ(*factory::FactoryGameConroller::ComparedValue, mode == factory::GameMode::task ? 0.5f : 0.0f);
   }
-  factory::FactoryGameConroller::GameMode = factory::GameMode::free;
 }
 
 }  // namespace
