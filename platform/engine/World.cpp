@@ -150,7 +150,8 @@ void World::Step(double dt) {
   RunHooks(FramePhase::Dispatch);
 
   phase_ = FramePhase::SceneLoad;
-  if (!pendingScene_.empty()) RunSceneLoad();
+  const bool sceneChanged = !pendingScene_.empty();
+  if (sceneChanged) RunSceneLoad();
   RunHooks(FramePhase::SceneLoad);
 
   phase_ = FramePhase::Start;
@@ -197,7 +198,9 @@ void World::Step(double dt) {
 
   phase_ = FramePhase::Flush;
   Flush();
-  PlayerPrefs::FlushIfDirty();
+  // A scene change is a point a child would expect the game to have kept everything.
+  if (sceneChanged) PlayerPrefs::FlushNow();
+  else PlayerPrefs::FlushIfDirty();
   RunHooks(FramePhase::Flush);
 
   phase_ = FramePhase::Idle;
@@ -224,7 +227,10 @@ bool World::AdvanceUntil(const std::function<bool()>& pred, double maxSeconds) {
 
 void World::RunStarts() {
   // Only behaviours not yet started are looked at, in creation order; those started during
-  // the pass (or made by a start hook, appended) are seen by the next round.
+  // the pass (or made by a start hook, appended) are seen by the next round. None can be due
+  // unless one was enabled since the last pass.
+  if (!startsDue_) return;
+  startsDue_ = false;
   bool any = true;
   while (any) {
     any = false;
@@ -349,7 +355,7 @@ void World::SetPaused(bool paused) {
     }
   }, false);
   applicationPause.Raise(paused);
-  if (paused) PlayerPrefs::FlushIfDirty();
+  if (paused) PlayerPrefs::FlushNow();
 }
 
 void World::SetFocus(bool focused) {
@@ -370,6 +376,7 @@ void World::RequestQuit() { quitRequested_ = true; }
 GameObject* World::CreateObject(std::string name, Transform* parent) {
   std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
   GameObject* raw = go.get();
+  ++objectChanges_;
   objects_.emplace(raw->GetInstanceID(), std::move(go));
   creationOrder_.push_back(raw);
   if (parent) {
@@ -395,6 +402,7 @@ std::vector<GameObject*> World::AllObjects() const {
 }
 
 void World::OnReparented(GameObject& go, bool becameRoot) {
+  ++objectChanges_;
   if (!becameRoot) {
     if (go.scene_) std::erase(go.scene_->roots_, &go);
     std::erase(persistentRoots_, &go);
@@ -444,6 +452,7 @@ void World::AwakeAndEnableOne(Behaviour& b) {
   }
   if (b.alive() && b.enabled_ && !b.enabledCalled_ && go.activeInHierarchy()) {
     b.enabledCalled_ = true;
+    startsDue_ = true;
     CallHook(b, "OnEnable", &Behaviour::OnEnable);
   }
 }
@@ -483,6 +492,7 @@ void World::DeactivateTree(GameObject& go) {
 }
 
 void World::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
+  ++objectChanges_;
   bool now = go.activeInHierarchy();
   if (wasActiveInHierarchy && !now) DeactivateTree(go);
   if (!wasActiveInHierarchy && now && !IsPending(go)) ActivateTree(go);
@@ -493,6 +503,7 @@ void World::OnEnabledChanged(Behaviour& b, bool wasEnabled) {
   if (!b.awoken_ || !b.gameObject().activeInHierarchy()) return;
   if (b.enabled_ && !b.enabledCalled_) {
     b.enabledCalled_ = true;
+    startsDue_ = true;
     CallHook(b, "OnEnable", &Behaviour::OnEnable);
   } else if (!b.enabled_ && b.enabledCalled_) {
     b.enabledCalled_ = false;
@@ -528,6 +539,7 @@ void World::ForgetObject(Object& o) {
   for (size_t i = 0; i < destroyListeners_.size(); ++i) destroyListeners_[i](o);
   o.life_->alive = false;
   o.dead_ = true;
+  ++objectChanges_;
 }
 
 void World::DestroyComponentNow(Component& c) {
