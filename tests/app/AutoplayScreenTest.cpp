@@ -87,31 +87,31 @@ TEST_F(AutoplayScreenTest, FindsWhatAWalkOverEveryObjectWouldFind) {
 TEST_F(AutoplayScreenTest, ALookSeesEveryChangeSinceTheLastOne) {
   struct Case {
     const char* what;
-    void (*change)(AutoplayScreenTest&);
+    void (*change)(engine::World&);
     const char* name;
     std::vector<std::string> found;
   };
   const std::vector<Case> cases = {
-      {"made", [](AutoplayScreenTest& t) { t.Make("Late"); }, "Late", {"Late#3"}},
-      {"renamed, same length and initial", [](AutoplayScreenTest&) { made[0]->name = "Alfa"; }, "Alfa", {"Alfa#0"}},
-      {"renamed, same length and initial (old name)", [](AutoplayScreenTest&) { made[0]->name = "Alfa"; }, "Aloe", {}},
-      {"renamed, other length", [](AutoplayScreenTest&) { made[0]->name = "Bee"; }, "Bee", {"Bee#0"}},
-      {"hidden", [](AutoplayScreenTest&) { made[0]->SetActive(false); }, "Aloe", {}},
-      {"parent hidden", [](AutoplayScreenTest&) { made[1]->SetActive(false); }, "Child", {}},
+      {"made", [](engine::World&) { made.push_back(engine::GameObject::Create("Late")); }, "Late", {"Late#3"}},
+      {"renamed, same length and initial", [](engine::World&) { made[0]->name = "Alfa"; }, "Alfa", {"Alfa#0"}},
+      {"renamed, same length and initial (old name)", [](engine::World&) { made[0]->name = "Alfa"; }, "Aloe", {}},
+      {"renamed, other length", [](engine::World&) { made[0]->name = "Bee"; }, "Bee", {"Bee#0"}},
+      {"hidden", [](engine::World&) { made[0]->SetActive(false); }, "Aloe", {}},
+      {"parent hidden", [](engine::World&) { made[1]->SetActive(false); }, "Child", {}},
       {"moved under a hidden parent",
-       [](AutoplayScreenTest&) {
+       [](engine::World&) {
          made[1]->SetActive(false);
          made[2]->transform().SetParent(nullptr);
          made[0]->transform().SetParent(&made[1]->transform());
        },
        "Aloe", {}},
       {"moved out of a hidden parent",
-       [](AutoplayScreenTest&) {
+       [](engine::World&) {
          made[1]->SetActive(false);
          made[2]->transform().SetParent(nullptr);
        },
        "Child", {"Child#2"}},
-      {"destroyed", [](AutoplayScreenTest& t) { t.world->DestroyImmediate(made[0]); }, "Aloe", {}},
+      {"destroyed", [](engine::World& w) { w.DestroyImmediate(made[0]); }, "Aloe", {}},
   };
   for (const Case& c : cases) {
     Make("Aloe");
@@ -120,7 +120,7 @@ TEST_F(AutoplayScreenTest, ALookSeesEveryChangeSinceTheLastOne) {
     Screen screen(*world);
     ASSERT_EQ(Names(screen.Find("Aloe")), std::vector<std::string>{"Aloe#0"});
     ASSERT_EQ(Names(screen.Find("Child")), std::vector<std::string>{"Child#2"});
-    c.change(*this);
+    c.change(*world);
     screen.Look(*world);
     EXPECT_EQ(Names(screen.Find(c.name)), c.found) << c.what;
     for (engine::GameObject* go : made)

@@ -24,6 +24,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using nlohmann::json;
+
+// The first value of `saved` (sections as in the preference file) that `store` does not hold.
+std::string FirstMissing(const json& saved, const engine::PrefStore& store) {
+  for (const auto& [section, entries] : saved.items())
+    for (const auto& [key, value] : entries.items()) {
+      const bool held = section == "ints"     ? store.GetInt(key, -12345) == value.get<int>()
+                        : section == "floats" ? store.GetFloat(key, -12345.f) == value.get<float>()
+                                              : store.GetString(key, "<missing>") == value.get<std::string>();
+      if (!held) return key;
+    }
+  return "";
+}
+
 class KilledRunTest : public testing_support::WorldFixture {
  protected:
   fs::path prefsFile() const { return dataDir / "prefs.json"; }
@@ -43,11 +57,16 @@ class KilledRunTest : public testing_support::WorldFixture {
       autoplay.Update(*world);
       world->Step();
     }
-    if (engine::PlayerPrefs::Store().dirty()) _exit(4);  // a change left for a later frame
+    // Nothing may wait for a later frame: the store is clean and the file holds what it holds.
+    if (engine::PlayerPrefs::Store().dirty()) _exit(4);
     std::error_code ec;
     fs::remove(savedBeforeKill(), ec);
-    if (fs::exists(prefsFile())) fs::copy_file(prefsFile(), savedBeforeKill(), ec);
-    if (ec) _exit(5);
+    if (fs::exists(prefsFile())) {
+      std::ifstream in(prefsFile());
+      if (!FirstMissing(json::parse(in), engine::PlayerPrefs::Store()).empty()) _exit(5);
+      fs::copy_file(prefsFile(), savedBeforeKill(), ec);
+    }
+    if (ec) _exit(6);
     world->AddPhaseHook(phase, [] { raise(SIGKILL); });
     autoplay.Update(*world);
     world->Step();
@@ -71,22 +90,16 @@ TEST_F(KilledRunTest, EveryStartAfterAKillFindsWhatTheFramesBeforeItSaved) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "exit status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        << "exit status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1)
+        << " (4: unsaved after the frame, 5: the file lags the store)";
     if (!fs::exists(savedBeforeKill())) continue;  // nothing saved yet
 
     std::ifstream in(savedBeforeKill());
-    const nlohmann::json saved = nlohmann::json::parse(in);
+    const json saved = json::parse(in);
     engine::Log::Clear();
     const engine::PrefStore store(prefsFile());  // as the next start opens it
-    int values = 0;
-    for (const auto& [section, entries] : saved.items())
-      for (const auto& [key, value] : entries.items()) {
-        ++values;
-        if (section == "ints") EXPECT_EQ(store.GetInt(key, -12345), value.get<int>()) << key;
-        else if (section == "floats") EXPECT_EQ(store.GetFloat(key, -12345.f), value.get<float>()) << key;
-        else EXPECT_EQ(store.GetString(key, "<missing>"), value.get<std::string>()) << key;
-      }
-    EXPECT_GT(values, 0);
+    EXPECT_GT(saved.at("ints").size(), 0u);
+    EXPECT_EQ(FirstMissing(saved, store), "");
     for (const auto& line : engine::Log::Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
   }
 }
