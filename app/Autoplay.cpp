@@ -1,5 +1,7 @@
 #include "app/Autoplay.h"
 
+#include <chrono>
+
 #include "app/autoplay/CrosspromoStrategy.h"
 #include "app/autoplay/EndPopupStrategy.h"
 #include "app/autoplay/FactoryBakingStrategy.h"
@@ -63,7 +65,19 @@ Autoplay::Autoplay(double pauseSeconds, bool gatePass, const std::vector<Autopla
   _strategies.push_back(std::make_unique<autoplay::MenuStrategy>());
 }
 
+namespace {
+// Read by the benchmarks only; the steady clock costs no system call, a CPU clock would.
+std::chrono::steady_clock::duration g_inside{};
+struct Inside {
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  ~Inside() { g_inside += std::chrono::steady_clock::now() - start; }
+};
+}  // namespace
+
+double Autoplay::SecondsInside() { return std::chrono::duration<double>(g_inside).count(); }
+
 void Autoplay::Update(engine::World& world) {
+  const Inside inside;
   const double now = world.time().unscaledTime;
   if (_finger.Settle(now)) return;
   _screen.Look(world);

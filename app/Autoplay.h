@@ -26,6 +26,10 @@ class Autoplay {
   /// Called once per frame by the app's loop, before the frame runs.
   void Update(engine::World& world);
 
+  /// Seconds (steady clock) spent inside `Update` by every player of this process: the
+  /// benchmarks' share of the player.
+  static double SecondsInside();
+
   /// Names of the buttons tapped so far, in order.
   const std::vector<std::string>& taps() const { return _finger.taps(); }
 

@@ -1,9 +1,11 @@
 // A whole cycle on a fresh data folder, from the logo to the closed end-of-cycle popup, played
 // by the autoplayer through the program's own frame loop at full speed. Reports the cycle's CPU
-// seconds and the process's peak resident memory, and the CPU per order made in the factory.
+// seconds and the process's peak resident memory, the CPU per order made in the factory, and
+// the time spent inside the built-in player.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Autoplay.h"
 #include "app/Game.h"
 #include "app/Options.h"
 #include "engine/Log.h"
@@ -55,14 +58,21 @@ void BM_WholeCycle(benchmark::State& state) {
     options.dataDir = data;
     options.resourcesDir = CF_SOURCE_RESOURCES;
     const double cpuStart = ProcessCpuSeconds();
+    const double playerStart = app::Autoplay::SecondsInside();
+    const auto wallStart = std::chrono::steady_clock::now();
     const int status = app::RunGame(options);
     const double cpu = ProcessCpuSeconds() - cpuStart;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double player = app::Autoplay::SecondsInside() - playerStart;
     engine::Log::SetSink(nullptr);
     if (status != 0 || !cycleEnded || orders == 0) {
       state.SkipWithError("the cycle did not end");
       break;
     }
     state.counters["cpu_s"] = cpu;
+    // The built-in player's part, on the steady clock, and as a share of the run's real time.
+    state.counters["player_s"] = player;
+    state.counters["player_share"] = player / wall;
     state.counters["orders"] = orders;
     state.counters["cpu_s_per_order"] = cpu / orders;
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();

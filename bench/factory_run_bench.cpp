@@ -1,7 +1,9 @@
 // A whole factory run of a seeded free-mode order in the freemium build, played by the
-// autoplayer at full speed from the scene load until the cake box is kept.
+// autoplayer at full speed from the scene load until the cake box is kept, with the time spent
+// inside the autoplayer.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -38,6 +40,7 @@ void BM_FactoryRun(benchmark::State& state) {
   content::RegisterContent(world);
   world.BuildProjectContainer([](di::Container& c) { app::InstallProject(c); });
 
+  double player = 0, wall = 0;
   for (auto _ : state) {
     // Each run starts as a visit from the people tablet would: no box kept, a fresh order.
     state.PauseTiming();
@@ -52,6 +55,8 @@ void BM_FactoryRun(benchmark::State& state) {
 
     app::Autoplay autoplay;
     const double start = world.time().unscaledTime;
+    const double playerStart = app::Autoplay::SecondsInside();
+    const auto wallStart = std::chrono::steady_clock::now();
     while (!factory::CakeboxController::CakeBoxController()) {
       if (world.time().unscaledTime - start > kMaxRunSeconds) {
         state.SkipWithError("the run did not end");
@@ -60,7 +65,12 @@ void BM_FactoryRun(benchmark::State& state) {
       autoplay.Update(world);
       world.Step();
     }
+    player += app::Autoplay::SecondsInside() - playerStart;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   }
+  // The built-in player's part of a run, on the steady clock, and as a share of the run's real time.
+  state.counters["player_ms"] = benchmark::Counter(player * 1e3 / static_cast<double>(state.iterations()));
+  state.counters["player_share"] = wall > 0 ? player / wall : 0;
   std::filesystem::remove_all(data);
 }
 

@@ -30,11 +30,33 @@ bool CopyOf(std::string_view copy, std::string_view name) {
   return copy.back() == ')' && SameOfLength(copy.substr(0, name.size()), name) && copy.ends_with(kClone);
 }
 
+uint32_t Filed(std::string_view name) {
+  return static_cast<uint32_t>(name.size()) << 8 | (name.empty() ? 0u : Initial(name));
+}
+
 }  // namespace
 
+bool Screen::NamesFiled() const {
+  for (size_t i = 0; i < _live.size(); ++i)
+    if (Filed(_live[i]->name) != _filed[i]) return false;
+  return true;
+}
+
 void Screen::Look(engine::World& world) {
+  // Renames are not counted: the index holds while every name still has its length and initial.
+  if (_world != &world || _changes != engine::World::objectChanges() || !NamesFiled()) Index(world);
+  // A change without the load screen shows nothing new, but the old scene is already gone for a touch.
+  _loading = !world.pendingScene().empty();
+  for (engine::GameObject* screen : Find(kLoadscreen))
+    if (engine::Transform* cover = screen->transform().Find(kLoadscreenCover))
+      _loading = _loading || cover->gameObject().activeInHierarchy();
+}
+
+void Screen::Index(engine::World& world) {
   _world = &world;
+  _changes = engine::World::objectChanges();
   _live.clear();
+  _filed.clear();
   for (auto& places : _byLength) places.clear();
   for (auto& places : _byInitial) places.clear();
   world.FindObject([&](engine::GameObject& go) {
@@ -43,14 +65,10 @@ void Screen::Look(engine::World& world) {
     _byLength[name.size()].push_back(_live.size());
     if (!name.empty()) _byInitial[Initial(name)].push_back(_live.size());
     _live.push_back(&go);
+    _filed.push_back(Filed(name));
     return false;
   });
   _active.assign(_live.size(), Active::Unknown);
-  // A change without the load screen shows nothing new, but the old scene is already gone for a touch.
-  _loading = !world.pendingScene().empty();
-  for (engine::GameObject* screen : Find(kLoadscreen))
-    if (engine::Transform* cover = screen->transform().Find(kLoadscreenCover))
-      _loading = _loading || cover->gameObject().activeInHierarchy();
 }
 
 bool Screen::Shown(size_t place) const {

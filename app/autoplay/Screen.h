@@ -24,7 +24,8 @@ class Screen {
   Screen() = default;
   explicit Screen(engine::World& world) { Look(world); }
 
-  /// Takes in the world as it stands now. The lists keep their room from one frame to the next.
+  /// Takes in the world as it stands now. The lists keep their room from one frame to the next,
+  /// and stand as they are when no object came, went, turned on or off, changed parent or name.
   void Look(engine::World& world);
   /// The world last looked at.
   engine::World& world() const { return *_world; }
@@ -67,9 +68,16 @@ class Screen {
   const std::vector<size_t>& OfLength(size_t length) const;
   std::vector<engine::GameObject*> At(const std::vector<size_t>& places) const;
 
+  /// Whether every name in `_live` still has the length and first letter it was filed under.
+  bool NamesFiled() const;
+  /// Files every object of the world anew.
+  void Index(engine::World& world);
+
   engine::World* _world = nullptr;
   bool _loading = false;
+  uint64_t _changes = 0;  // the world's object changes at the last index
   std::vector<engine::GameObject*> _live;  // in creation order
+  std::vector<uint32_t> _filed;           // by place in `_live`: the name's length and first letter
   mutable std::vector<Active> _active;     // by place in `_live`
   // Places in `_live` by the length of the name and by its first letter, so that a look-up
   // compares only the names that can match. A template's copy is its name and "(Clone)".

@@ -87,7 +87,6 @@ class Event {
   /// Calls every handler subscribed before this raise and still subscribed.
   void Raise(Args... args) const {
     auto state = state_;  // a handler may destroy the event's owner
-    auto snapshot = state->slots;
     ++state->raising;
     struct Guard {
       State* s;
@@ -95,8 +94,11 @@ class Event {
         if (--s->raising == 0) s->Compact();
       }
     } guard{state.get()};
-    for (auto& slot : snapshot)
-      if (slot->live) slot->fn(args...);
+    // No copy of the list: nothing is removed from it while a raise runs (removal only marks
+    // the slot), and handlers added meanwhile sit past the size at entry.
+    const size_t n = state->slots.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Slot* slot = state->slots[i].get(); slot->live) slot->fn(args...);
   }
   void operator()(Args... args) const { Raise(args...); }
 

@@ -192,7 +192,9 @@ std::optional<fs::path> Files::MoveAside(const fs::path& file, std::string_view 
   return aside;
 }
 
-bool Files::WriteAtomic(const fs::path& file, std::string_view data, std::string* error) {
+namespace {
+
+bool Replace(const fs::path& file, std::string_view data, std::string* error, bool durable) {
   fs::path dir = file.parent_path();
   if (!dir.empty()) {
     std::error_code made, is;
@@ -201,11 +203,11 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view data, std::string
       return Fail(error, "Cannot write file " + file.string() + ": no folder for it" +
                              (made ? " (" + made.message() + ")" : ""));
   }
-  const fs::path tmp = TemporaryFor(file);
+  const fs::path tmp = Files::TemporaryFor(file);
 
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return Fail(error, "Cannot write file " + file.string() + ": " + ErrnoText());
-  bool ok = WriteAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, data.data(), data.size()) && (!durable || ::fsync(fd) == 0);
   std::string why = ok ? "" : ErrnoText();
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -219,7 +221,28 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view data, std::string
     ::unlink(tmp.c_str());
     return Fail(error, "Cannot write file " + file.string() + ": " + why);
   }
-  SyncDirectory(dir);
+  if (durable) SyncDirectory(dir);
+  return true;
+}
+
+}  // namespace
+
+bool Files::WriteAtomic(const fs::path& file, std::string_view data, std::string* error) {
+  return Replace(file, data, error, true);
+}
+
+bool Files::ReplaceAtomic(const fs::path& file, std::string_view data, std::string* error) {
+  return Replace(file, data, error, false);
+}
+
+bool Files::Sync(const fs::path& file, std::string* error) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Fail(error, "Cannot sync file " + file.string() + ": " + ErrnoText());
+  const bool ok = ::fsync(fd) == 0;
+  const std::string why = ok ? "" : ErrnoText();
+  ::close(fd);
+  if (!ok) return Fail(error, "Cannot sync file " + file.string() + ": " + why);
+  SyncDirectory(file.parent_path());
   return true;
 }
 

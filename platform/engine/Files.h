@@ -39,6 +39,11 @@ class Files {
   static bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::string* error = nullptr);
   static bool WriteAtomic(const std::filesystem::path& file, std::span<const uint8_t> data,
                           std::string* error = nullptr);
+  /// As WriteAtomic but without the fsyncs: the new whole file survives a killed process at
+  /// once, a power cut only after `Sync`.
+  static bool ReplaceAtomic(const std::filesystem::path& file, std::string_view data, std::string* error = nullptr);
+  /// Makes the file's bytes and its name in its folder durable (fsync of both).
+  static bool Sync(const std::filesystem::path& file, std::string* error = nullptr);
   /// The temporary WriteAtomic writes beside `file` before the rename: the name's first bytes,
   /// then ".tmp.<pid>.<n>", short enough for any name the file system takes.
   static std::filesystem::path TemporaryFor(const std::filesystem::path& file);

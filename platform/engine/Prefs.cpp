@@ -163,7 +163,7 @@ bool PrefStore::Save() {
   // Strings from outside may hold invalid UTF-8; replace rather than fail the whole save.
   std::string text = doc.dump(1, '\t', false, json::error_handler_t::replace);
   std::string error;
-  if (!Files::WriteAtomic(file_, text, &error)) {
+  if (!Files::ReplaceAtomic(file_, text, &error)) {
     // Retried every frame: one line per distinct failure, until a save goes through.
     if (error != lastError_) Log::Error("Preferences not saved: " + error);
     lastError_ = error;
@@ -172,7 +172,26 @@ bool PrefStore::Save() {
   if (!lastError_.empty()) Log::Info("Preferences " + file_.string() + " saved again");
   lastError_.clear();
   dirty_ = false;
+  unsynced_ = true;
   return true;
+}
+
+bool PrefStore::Sync() {
+  if (!unsynced_) return true;
+  lastSync_ = std::chrono::steady_clock::now();
+  std::string error;
+  if (!Files::Sync(file_, &error)) {
+    if (error != lastSyncError_) Log::Error("Preferences not made durable: " + error);
+    lastSyncError_ = error;
+    return false;
+  }
+  lastSyncError_.clear();
+  unsynced_ = false;
+  return true;
+}
+
+void PrefStore::SyncWhenDue() {
+  if (unsynced_ && std::chrono::steady_clock::now() - lastSync_ >= std::chrono::seconds(1)) Sync();
 }
 
 void PrefStore::SaveWhenDue() {
@@ -214,13 +233,21 @@ bool PlayerPrefs::Save() { return Store().Save(); }
 
 void PlayerPrefs::FlushIfDirty() {
   auto& store = Current();
-  if (store && store->dirty()) store->SaveWhenDue();
+  if (!store) return;
+  if (store->dirty()) store->SaveWhenDue();
+  store->SyncWhenDue();
+}
+
+void PlayerPrefs::FlushNow() {
+  auto& store = Current();
+  if (!store) return;
+  if (store->dirty()) store->Save();  // no back-off: this one counts
+  store->Sync();
 }
 
 void PlayerPrefs::Close() {
-  auto& store = Current();
-  if (store && store->dirty()) store->Save();  // the last chance: no back-off
-  store.reset();
+  FlushNow();  // the last chance
+  Current().reset();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -31,10 +32,16 @@ class PrefStore {
   void DeleteAll();
 
   /// Writes the whole store atomically; false if the write failed (with a log line, once for
-  /// the same failure repeated) or the store is in memory only.
+  /// the same failure repeated) or the store is in memory only. A killed process loses nothing
+  /// it saved; a power cut may, until `Sync`.
   bool Save();
   /// Save, backing off after failures: the next try waits twice as many calls as the last.
   void SaveWhenDue();
+  /// Makes every save so far durable (fsync of the file and its folder); false if that failed.
+  bool Sync();
+  /// Sync when a save is not yet durable and the last fsync is a second old or more, so a
+  /// store saved every frame pays for one a second.
+  void SyncWhenDue();
   /// False when the store keeps to memory (its file could be neither read nor moved aside).
   bool writable() const { return writable_; }
   /// True when something changed since the last load or successful save.
@@ -53,6 +60,9 @@ class PrefStore {
   bool writable_ = true;
   int wait_ = 0, waited_ = 0;  // calls to skip before the next try, and skipped so far
   std::string lastError_;  // of the last failed save, so a repeat is not logged again
+  bool unsynced_ = false;  // saved since the last fsync
+  std::chrono::steady_clock::time_point lastSync_{};  // wall clock: it paces disk work only
+  std::string lastSyncError_;
 };
 
 /// The app-wide store at `<PersistentDataPath>/prefs.json`, opened on first use.
@@ -71,9 +81,13 @@ class PlayerPrefs {
   static bool Save();
 
   /// Saves if anything changed; the world calls it at the end of every frame. After a failed
-  /// save it waits a growing number of calls (frames) before the next try.
+  /// save it waits a growing number of calls (frames) before the next try. The saves become
+  /// durable at most a second (of wall-clock time) apart.
   static void FlushIfDirty();
-  /// Saves if needed and forgets the store, so the next use opens it afresh
+  /// Saves if anything changed and makes every save durable now, whatever the pacing: for
+  /// a pause, a scene change and a handled signal.
+  static void FlushNow();
+  /// Saves if needed, durably, and forgets the store, so the next use opens it afresh
   /// (possibly under a new data path). The world calls it when it ends.
   static void Close();
   /// The open store (opening it if needed).

@@ -66,6 +66,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (keepWorld) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
     localEuler_ = worldEuler - (parent_ ? WorldEuler(parent_) : Vector3{});
+    rotationKnown_ = false;
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};

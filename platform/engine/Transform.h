@@ -19,11 +19,18 @@ class Transform {
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) { localPosition_ = p; Changed(); }
   Vector3 localEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; Changed(); }
+  void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; rotationKnown_ = false; Changed(); }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) { localScale_ = s; Changed(); }
 
-  Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
+  /// Worked out once per change of the angles: world-point transforms ask for it at every level.
+  Quaternion localRotation() const {
+    if (!rotationKnown_) {
+      rotation_ = Quaternion::Euler(localEuler_);
+      rotationKnown_ = true;
+    }
+    return rotation_;
+  }
   Quaternion rotation() const;
   /// World position through the parent chain.
   Vector3 position() const;
@@ -78,6 +85,8 @@ class Transform {
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_{1, 1, 1};
+  mutable Quaternion rotation_{};
+  mutable bool rotationKnown_ = false;
   bool watched_ = false;  // so is every parent: moves here reach the listener
   inline static uint64_t changes_ = 0;
   inline static WatchListener watchListener_ = nullptr;

@@ -128,7 +128,8 @@ void World::Step(double dt) {
   RunHooks(FramePhase::Dispatch);
 
   phase_ = FramePhase::SceneLoad;
-  if (!pendingScene_.empty()) RunSceneLoad();
+  const bool sceneChanged = !pendingScene_.empty();
+  if (sceneChanged) RunSceneLoad();
   RunHooks(FramePhase::SceneLoad);
 
   phase_ = FramePhase::Start;
@@ -175,7 +176,9 @@ void World::Step(double dt) {
 
   phase_ = FramePhase::Flush;
   Flush();
-  PlayerPrefs::FlushIfDirty();
+  // A scene change is a point a child would expect the game to have kept everything.
+  if (sceneChanged) PlayerPrefs::FlushNow();
+  else PlayerPrefs::FlushIfDirty();
   RunHooks(FramePhase::Flush);
 
   phase_ = FramePhase::Idle;
@@ -202,7 +205,10 @@ bool World::AdvanceUntil(const std::function<bool()>& pred, double maxSeconds) {
 
 void World::RunStarts() {
   // Only behaviours not yet started are looked at, in creation order; those started during
-  // the pass (or made by a start hook, appended) are seen by the next round.
+  // the pass (or made by a start hook, appended) are seen by the next round. None can be due
+  // unless one was enabled since the last pass.
+  if (!startsDue_) return;
+  startsDue_ = false;
   bool any = true;
   while (any) {
     any = false;
@@ -327,7 +333,7 @@ void World::SetPaused(bool paused) {
     }
   }, false);
   applicationPause.Raise(paused);
-  if (paused) PlayerPrefs::FlushIfDirty();
+  if (paused) PlayerPrefs::FlushNow();
 }
 
 void World::SetFocus(bool focused) {

@@ -148,6 +148,10 @@ class World {
     }
     return nullptr;
   }
+  /// Counts, over every world, creations, destructions, activations and re-parentings of
+  /// objects: a look over all objects made at one count holds at the same count, but for
+  /// renames, which it does not see.
+  static uint64_t objectChanges() { return objectChanges_; }
   /// While a batch is open, new objects wait for its end before their hooks run.
   void BeginBatch();
   void EndBatch();
@@ -216,6 +220,7 @@ class World {
   std::vector<GameObject*> creationOrder_;  // live objects in creation order (compacted at flush)
   std::vector<Behaviour*> behaviours_;      // in creation order (compacted at flush)
   std::vector<Behaviour*> unstarted_;       // not yet started, in creation order
+  bool startsDue_ = false;                  // a behaviour was enabled since the last start pass
   // Per frame hook, in creation order: the behaviours that may override it.
   std::vector<Behaviour*> fixedUpdates_, updates_, lateUpdates_, guis_;
   int hookDepth_ = 0;
@@ -244,6 +249,7 @@ class World {
   std::vector<std::type_index> moduleOrder_;
   detail::RunLocalStore runLocals_;
   World* previous_ = nullptr;
+  inline static uint64_t objectChanges_ = 0;
 };
 
 }  // namespace engine

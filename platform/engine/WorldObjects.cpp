@@ -13,6 +13,7 @@ namespace engine {
 GameObject* World::CreateObject(std::string name, Transform* parent) {
   std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
   GameObject* raw = go.get();
+  ++objectChanges_;
   objects_.emplace(raw->GetInstanceID(), std::move(go));
   creationOrder_.push_back(raw);
   if (parent) {
@@ -38,6 +39,7 @@ std::vector<GameObject*> World::AllObjects() const {
 }
 
 void World::OnReparented(GameObject& go, bool becameRoot) {
+  ++objectChanges_;
   if (!becameRoot) {
     if (go.scene_) std::erase(go.scene_->roots_, &go);
     std::erase(persistentRoots_, &go);
@@ -87,6 +89,7 @@ void World::AwakeAndEnableOne(Behaviour& b) {
   }
   if (b.alive() && b.enabled_ && !b.enabledCalled_ && go.activeInHierarchy()) {
     b.enabledCalled_ = true;
+    startsDue_ = true;
     CallHook(b, "OnEnable", &Behaviour::OnEnable);
   }
 }
@@ -126,6 +129,7 @@ void World::DeactivateTree(GameObject& go) {
 }
 
 void World::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
+  ++objectChanges_;
   bool now = go.activeInHierarchy();
   if (wasActiveInHierarchy && !now) DeactivateTree(go);
   if (!wasActiveInHierarchy && now && !IsPending(go)) ActivateTree(go);
@@ -136,6 +140,7 @@ void World::OnEnabledChanged(Behaviour& b, bool wasEnabled) {
   if (!b.awoken_ || !b.gameObject().activeInHierarchy()) return;
   if (b.enabled_ && !b.enabledCalled_) {
     b.enabledCalled_ = true;
+    startsDue_ = true;
     CallHook(b, "OnEnable", &Behaviour::OnEnable);
   } else if (!b.enabled_ && b.enabledCalled_) {
     b.enabledCalled_ = false;
@@ -171,6 +176,7 @@ void World::ForgetObject(Object& o) {
   for (size_t i = 0; i < destroyListeners_.size(); ++i) destroyListeners_[i](o);
   o.life_->alive = false;
   o.dead_ = true;
+  ++objectChanges_;
 }
 
 void World::DestroyComponentNow(Component& c) {

@@ -19,7 +19,8 @@ void SendTouch(Vector2 screenPoint, TouchPhase phase, int finger) {
 }
 
 Camera* CameraFor(const GameObject& object) {
-  auto cams = Camera::allCameras();
+  static std::vector<Camera*> cams;  // main thread only: kept so a look-up allocates nothing
+  Camera::allCameras(cams);
   for (auto it = cams.rbegin(); it != cams.rend(); ++it)
     if ((*it)->Sees(object.layer)) return *it;
   return nullptr;

@@ -82,4 +82,51 @@ TEST_F(AutoplayScreenTest, FindsWhatAWalkOverEveryObjectWouldFind) {
   EXPECT_EQ(Names(screen.FindPrefixed("Pan")), std::vector<std::string>{}) << "hidden";
 }
 
+// A look reuses its index while nothing it depends on changed: each change between two looks
+// must show in the second.
+TEST_F(AutoplayScreenTest, ALookSeesEveryChangeSinceTheLastOne) {
+  struct Case {
+    const char* what;
+    void (*change)(engine::World&);
+    const char* name;
+    std::vector<std::string> found;
+  };
+  const std::vector<Case> cases = {
+      {"made", [](engine::World&) { made.push_back(engine::GameObject::Create("Late")); }, "Late", {"Late#3"}},
+      {"renamed, same length and initial", [](engine::World&) { made[0]->name = "Alfa"; }, "Alfa", {"Alfa#0"}},
+      {"renamed, same length and initial (old name)", [](engine::World&) { made[0]->name = "Alfa"; }, "Aloe", {}},
+      {"renamed, other length", [](engine::World&) { made[0]->name = "Bee"; }, "Bee", {"Bee#0"}},
+      {"hidden", [](engine::World&) { made[0]->SetActive(false); }, "Aloe", {}},
+      {"parent hidden", [](engine::World&) { made[1]->SetActive(false); }, "Child", {}},
+      {"moved under a hidden parent",
+       [](engine::World&) {
+         made[1]->SetActive(false);
+         made[2]->transform().SetParent(nullptr);
+         made[0]->transform().SetParent(&made[1]->transform());
+       },
+       "Aloe", {}},
+      {"moved out of a hidden parent",
+       [](engine::World&) {
+         made[1]->SetActive(false);
+         made[2]->transform().SetParent(nullptr);
+       },
+       "Child", {"Child#2"}},
+      {"destroyed", [](engine::World& w) { w.DestroyImmediate(made[0]); }, "Aloe", {}},
+  };
+  for (const Case& c : cases) {
+    Make("Aloe");
+    engine::GameObject* parent = Make("Parent");
+    Make("Child", parent);
+    Screen screen(*world);
+    ASSERT_EQ(Names(screen.Find("Aloe")), std::vector<std::string>{"Aloe#0"});
+    ASSERT_EQ(Names(screen.Find("Child")), std::vector<std::string>{"Child#2"});
+    c.change(*world);
+    screen.Look(*world);
+    EXPECT_EQ(Names(screen.Find(c.name)), c.found) << c.what;
+    for (engine::GameObject* go : made)
+      if (go->alive() && !go->transform().parent()) world->DestroyImmediate(go);
+    made.clear();
+  }
+}
+
 }  // namespace
