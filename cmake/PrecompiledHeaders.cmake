@@ -1,5 +1,5 @@
 # Every program and library parses the same standard and JSON headers (and the tests GoogleTest's);
-# parsing them once per build instead of once per file saves about a third of a debug build.
+# parsing them once per build instead of once per file saves about a sixth of a debug build.
 # Off with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON, for instance to check that each file includes
 # what it uses.
 set(cf_pch_headers
