@@ -1,10 +1,7 @@
 // One frame of a busy scene, in the shape the game's scenes take at their heaviest.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -15,23 +12,8 @@
 #include "physics/Collider.h"
 #include "physics/Input.h"
 #include "physics/Physics.h"
+#include "bench/support/CountingAllocator.h"
 #include "tween/Tween.h"
-
-// Every allocation of the program is counted, so a frame shows what it allocates.
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -112,13 +94,13 @@ void BusyFrame(benchmark::State& state) {
     down = !down;
     world.Step();
   }
-  const uint64_t allocationsBefore = g_allocations.load();
+  const uint64_t allocationsBefore = bench_support::AllocationCount();
   for (auto _ : state) {
     input.PushTouch(0, down ? engine::TouchPhase::Ended : engine::TouchPhase::Began, touchAt);
     down = !down;
     world.Step();
   }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_allocations.load() - allocationsBefore) /
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench_support::AllocationCount() - allocationsBefore) /
                                                       static_cast<double>(state.iterations()));
   state.SetLabel("one frame: 2000 behaviours, 500 routines, 500 tweens, " + std::to_string(colliders) +
                  " colliders, 20 items" + (engine::Physics::usingBroadphase() ? "" : ", every collider tested"));
@@ -143,9 +125,9 @@ void RoutinesAndTweens(benchmark::State& state) {
     tween::LocalMove(go->transform(), {5, 5, 0}, 1.0f).SetLoops(-1, tween::LoopType::Yoyo);
   }
   for (int i = 0; i < 20; ++i) world.Step();
-  const uint64_t allocationsBefore = g_allocations.load();
+  const uint64_t allocationsBefore = bench_support::AllocationCount();
   for (auto _ : state) world.Step();
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_allocations.load() - allocationsBefore) /
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench_support::AllocationCount() - allocationsBefore) /
                                                       static_cast<double>(state.iterations()));
   state.SetLabel("one frame: " + std::to_string(n) + " routines, " + std::to_string(n) + " tweens");
 }

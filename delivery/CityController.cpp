@@ -96,7 +96,8 @@ void CityController::GenerateTasks() {
   const int ads = n / 6 + ((n / 2) % 3 > 1 ? 1 : 0);
   const int inApp = n / 6;
   const std::pair<TaskType, int> targets[] = {{TaskType::free, free}, {TaskType::ads, ads}, {TaskType::inApp, inApp}};
-  for (const auto& [type, target] : targets) {
+  for (const auto& [kind, target] : targets) {
+    const TaskType type = kind;  // clang 14 cannot capture a structured binding in a lambda
     auto count = [type] {
       return std::count_if(AppCommonData::TasksList().begin(), AppCommonData::TasksList().end(),
                            [type](const AppCommonData::TaskPtr& t) { return t->TaskType == type; });

@@ -1,6 +1,9 @@
 #include "di/Container.h"
 
 #include <algorithm>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -191,7 +194,15 @@ void Container::Dispose() {
 }
 
 namespace detail {
-std::optional<nlohmann::json> LoadResourceJson(const std::string& path) { return engine::Resources::LoadJson(path); }
+void ReadResourceAsset(const std::string& path, void (*read)(const nlohmann::json&, void*), void* obj) {
+  std::optional<nlohmann::json> j = engine::Resources::LoadJson(path);
+  if (!j) throw ResolveError("no resource asset at \"" + path + "\"");
+  try {
+    read(*j, obj);
+  } catch (const std::exception& e) {
+    throw ResolveError("resource asset \"" + path + "\" is malformed: " + e.what());
+  }
+}
 }  // namespace detail
 
 }  // namespace di

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "di/Lifecycle.h"
 #include "engine/GameObject.h"
@@ -430,21 +430,17 @@ BindingBuilder<T>& BindingBuilder<T>::FromComponentInNewPrefabResource(std::stri
 }
 
 namespace detail {
-/// Reads a JSON resource asset; empty (with a log line) when missing or unreadable.
-std::optional<nlohmann::json> LoadResourceJson(const std::string& path);
+/// Reads a JSON resource asset into `obj` through `read`; a missing, unreadable or malformed
+/// asset is a ResolveError. Kept out of line so that this header needs only the JSON declarations.
+void ReadResourceAsset(const std::string& path, void (*read)(const nlohmann::json&, void*), void* obj);
 }  // namespace detail
 
 template <class T>
 BindingBuilder<T>& BindingBuilder<T>::FromResource(std::string path) {
   b_->construct = [path](Container&) -> void* {
-    auto j = detail::LoadResourceJson(path);
-    if (!j) throw ResolveError("no resource asset at \"" + path + "\"");
     auto obj = std::make_unique<T>();
-    try {
-      from_json(*j, *obj);
-    } catch (const std::exception& e) {
-      throw ResolveError("resource asset \"" + path + "\" is malformed: " + e.what());
-    }
+    detail::ReadResourceAsset(
+        path, [](const nlohmann::json& j, void* p) { from_json(j, *static_cast<T*>(p)); }, obj.get());
     return obj.release();
   };
   b_->inject = [](Container& c, void* p) { c.InjectObject(*static_cast<T*>(p)); };

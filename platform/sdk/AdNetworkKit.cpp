@@ -237,7 +237,8 @@ bool LoadAdNetworkSettings(const std::filesystem::path& file) {
   std::vector<std::pair<AdNetworkKit*, AdNetworkSettings>> read;
   for (const auto& [name, value] : j.items()) {
     auto networks = AdNetworks();
-    auto it = std::find_if(networks.begin(), networks.end(), [&](AdNetworkKit* k) { return k->name() == name; });
+    const std::string key = name;  // clang 14 cannot capture a structured binding in a lambda
+    auto it = std::find_if(networks.begin(), networks.end(), [&key](AdNetworkKit* k) { return k->name() == key; });
     if (it == networks.end()) {
       engine::Log::Error(where + "no ad network \"" + engine::LogExcerpt(name) + "\"; ignored");
       return false;

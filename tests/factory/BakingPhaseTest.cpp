@@ -81,6 +81,8 @@ struct TimeCase {
   bool offer;
   bool speedUpVoice;
 };
+// Test names print the case's name, not its bytes.
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 
 class BakingTimeTest : public BakingPhaseTest, public testing::WithParamInterface<TimeCase> {};
 
@@ -124,6 +126,7 @@ struct SpeedUpCase {
   bool shows;
   ads::AdType shown;
 };
+void PrintTo(const SpeedUpCase& c, std::ostream* os) { *os << c.name; }
 
 class BakingSpeedUpTest : public BakingPhaseTest, public testing::WithParamInterface<SpeedUpCase> {};
 
