@@ -1,7 +1,9 @@
 #include "crosspromo/CrosspromoLoadManager.h"
 
 #include <exception>
+#include <functional>
 #include <span>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -89,6 +91,7 @@ void CrosspromoLoadManager::AppInfoLoadedHandler(const AppInfoData& info) {
 }
 
 void CrosspromoLoadManager::ResourceLoadedHandler(const std::string& path) {
+  _pictures.erase(path);
   if (const std::optional<FileStamp> stamp = StampOf(path))
     _checkedFiles[path] = *stamp;
   else
@@ -139,6 +142,7 @@ bool CrosspromoLoadManager::IsResourceLoaded(const std::string& path) {
 void CrosspromoLoadManager::Drop(const std::string& path, const std::string& reason) {
   engine::Log::Warning("PLEXA: cached medium " + path + " dropped: " + reason);
   _checkedFiles.erase(path);
+  _pictures.erase(path);
   try {
     core::FileManager::DeleteFile(path);
   } catch (const std::exception& e) {
@@ -155,15 +159,22 @@ std::shared_ptr<const engine::Sprite> CrosspromoLoadManager::LoadSprite(const st
     engine::Log::Warning("PLEXA: cached medium " + path + " not read: " + e.what());
     return nullptr;
   }
+  // The file is read at every show: a copy spoilt on the device keeps its size and time.
+  const size_t hash = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (auto it = _pictures.find(path); it != _pictures.end() && it->second.size == bytes.size() && it->second.hash == hash)
+    return it->second.sprite;
   auto texture = std::make_shared<engine::Texture2D>(2, 2);
   if (!texture->LoadImage(bytes)) {
+    _pictures.erase(path);
     if (StampOf(path)) {
       const std::string problem = MediaCheck::Problem(path, bytes);
       Drop(path, problem.empty() ? "not a picture" : problem);
     }
     return nullptr;
   }
-  return engine::Sprite::Create(std::move(texture));
+  std::shared_ptr<const engine::Sprite> sprite = engine::Sprite::Create(std::move(texture));
+  _pictures[path] = Picture{bytes.size(), hash, sprite};
+  return sprite;
 }
 
 }  // namespace plexa

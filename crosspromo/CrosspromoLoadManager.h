@@ -48,6 +48,7 @@ class CrosspromoLoadManager : public engine::Behaviour, public di::IInitializabl
   bool IsResourceLoaded(const std::string& path);
   /// A sprite of the image at that cache path (100 pixels a unit); null when the file is
   /// missing or does not decode, and such a file is dropped as IsResourceLoaded drops it.
+  /// The same bytes as last time give the same sprite, without decoding again.
   std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path);
 
   AppInfosLoader& AppInfos() { return *_appInfosLoader; }
@@ -78,6 +79,13 @@ class CrosspromoLoadManager : public engine::Behaviour, public di::IInitializabl
   std::map<std::string, AppInfoData> _appsInfoData;
   // Cache paths whose copy passed its check, as it was then.
   std::map<std::string, FileStamp> _checkedFiles;
+  // The last picture decoded from each cache path, and the bytes it came from.
+  struct Picture {
+    size_t size = 0;
+    size_t hash = 0;
+    std::shared_ptr<const engine::Sprite> sprite;
+  };
+  std::map<std::string, Picture> _pictures;
   engine::Connections _subscriptions;
 };
 
