@@ -1,7 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,10 +10,8 @@
 #include "di/Lifecycle.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/Routine.h"
 #include "engine/Sprite.h"
 #include "plexa/AppInfoData.h"
-#include "crosspromo/ResourceLoadOperation.h"
 
 namespace ui {
 class ILocalizationController;
