@@ -1,22 +1,25 @@
 #include "crosspromo/AppInfosLoader.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/Log.h"
 #include "plexa/PlexaDataHolder.h"
 #include "plexa/PlexaLoadersFactory.h"
 #include "plexa/Utils.h"
-#include "crosspromo/CrosspromoLoadManager.h"
-#include "tween/Tween.h"
 
 namespace plexa {
+
+bool AppInfosLoader::Queued(const std::string& bundleId) const {
+  return std::any_of(_loadQueue.begin(), _loadQueue.end(),
+                     [&](const AppInfoLoadOperation& op) { return op.BundleId() == bundleId; });
+}
 
 void AppInfosLoader::AddToQueue(const std::string& bundleId, bool highPriority) {
   if (!bundleId.empty() && !Utils::IsPlainName(bundleId)) {
     // Remote text: it would become part of a URL and of a cache path.
     engine::Log::Warning("PLEXA: promoted app \"" + bundleId + "\" is not a plain name; skipped");
-  } else if (std::none_of(_loadQueue.begin(), _loadQueue.end(),
-                          [&](const AppInfoLoadOperation& op) { return op.BundleId() == bundleId; })) {
+  } else if (!Queued(bundleId)) {
     if (highPriority)
       _loadQueue.emplace_front(bundleId);
     else
@@ -30,31 +33,23 @@ void AppInfosLoader::AddToQueue(const std::vector<std::string>* bundleIds) {
   for (const std::string& id : *bundleIds) AddToQueue(id, false);
 }
 
-void AppInfosLoader::LoadNextOperation() {
-  std::optional<AppInfoLoadOperation> op = GetNextLoadOperation();
-  if (!op || op->BundleId().empty()) {
-    LoadNext();
-    return;
-  }
-  const std::string bundleId = op->BundleId();
+void AppInfosLoader::Append(AppInfoLoadOperation operation) {
+  if (!Queued(operation.BundleId())) _loadQueue.push_back(std::move(operation));
+}
+
+engine::Routine AppInfosLoader::LoadOperation(AppInfoLoadOperation operation, bool& failed) {
+  const std::string bundleId = operation.BundleId();
+  if (bundleId.empty()) co_return;
   auto platformData = _plexaDataHolder->PlatformData();
   const std::string category =
       Utils::GetCategoryId(platformData ? platformData->CategoriesData : std::nullopt, bundleId);
-  if (category.empty()) {
-    LoadNext();
-    return;
-  }
-  auto loader = _plexaLoadersFactory->CreateCrosspromoAppInfoDataRuntimeLoader(
-      _plexaDataHolder->Platform(),
-      [this](std::optional<AppInfoData> info) {
-        if (info) _onAppInfoLoaded.Raise(*info);
-        LoadNext();
-      },
-      category, bundleId,
-      [this](const std::string& failed) {
-        tween::Sequence::Create().AppendInterval(RetryDelay).AppendCallback([this, failed] { AddToQueue(failed, false); });
-      });
-  _crosspromoLoadManager->StartRoutine(loader->Load());
+  if (category.empty()) co_return;
+  std::optional<AppInfoData> loaded;
+  std::shared_ptr<CrosspromoAppInfoDataRuntimeLoader> loader = _plexaLoadersFactory->CreateCrosspromoAppInfoDataRuntimeLoader(
+      _plexaDataHolder->Platform(), [&loaded](std::optional<AppInfoData> info) { loaded = std::move(info); }, category,
+      bundleId, [&failed](const std::string&) { failed = true; });
+  co_await loader->Load();
+  if (loaded) _onAppInfoLoaded.Raise(*loaded);
 }
 
 }  // namespace plexa

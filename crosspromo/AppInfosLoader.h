@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/Routine.h"
 #include "plexa/AppInfoData.h"
 #include "crosspromo/AbstractLoader.h"
 #include "crosspromo/AppInfoLoadOperation.h"
@@ -13,8 +14,6 @@ namespace plexa {
 /// at the end of the queue 5 s later, again and again until it loads.
 class AppInfosLoader : public Crosspromo::AbstractLoader<AppInfoLoadOperation> {
  public:
-  static constexpr float RetryDelay = 5;
-
   engine::Sink<const AppInfoData&> OnAppInfoLoaded() { return engine::Sink<const AppInfoData&>(_onAppInfoLoaded); }
 
   /// Queues the app unless it is queued already (first with priority, else last), then
@@ -24,9 +23,12 @@ class AppInfosLoader : public Crosspromo::AbstractLoader<AppInfoLoadOperation> {
   void ResetQueue() { _loadQueue.clear(); }
 
  protected:
-  void LoadNextOperation() override;
+  engine::Routine LoadOperation(AppInfoLoadOperation operation, bool& failed) override;
+  void Append(AppInfoLoadOperation operation) override;
 
  private:
+  bool Queued(const std::string& bundleId) const;
+
   engine::Event<const AppInfoData&> _onAppInfoLoaded;
 };
 

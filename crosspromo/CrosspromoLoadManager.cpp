@@ -1,7 +1,9 @@
 #include "crosspromo/CrosspromoLoadManager.h"
 
 #include <exception>
+#include <functional>
 #include <span>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -11,7 +13,6 @@
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
 #include "plexa/PlexaDataHolder.h"
-#include "plexa/PlexaWebLoader.h"
 #include "crosspromo/AppInfosLoader.h"
 #include "crosspromo/CrosspromoLoadersFactory.h"
 #include "crosspromo/MediaCheck.h"
@@ -27,7 +28,6 @@ void CrosspromoLoadManager::Inject(di::Container& c) {
   _crosspromoLoadersFactory = &c.Resolve<CrosspromoLoadersFactory>();
   _plexaDataHolder = &c.Resolve<PlexaDataHolder>();
   _localizationController = &c.Resolve<ui::ILocalizationController>();
-  _plexaWebLoader = &c.Resolve<PlexaWebLoader>();
 }
 
 void CrosspromoLoadManager::Initialize() {
@@ -36,6 +36,7 @@ void CrosspromoLoadManager::Initialize() {
   _subscriptions += _localizationController->OnLocalizationChange().Subscribe(
       [this](const std::string& code) { LanguageHandler(code); });
   _subscriptions += _appInfosLoader->OnAppInfoLoaded().Subscribe([this](const AppInfoData& i) { AppInfoLoadedHandler(i); });
+  _subscriptions += _resourcesLoader->OnResourceLoaded().Subscribe([this](const std::string& p) { ResourceLoadedHandler(p); });
   _subscriptions += _plexaDataHolder->OnCrosspromoBackFillDataUpdated().Subscribe([this] { BackFillHandler(); });
   _subscriptions += _plexaDataHolder->OnCrosspromoFeaturedDataUpdated().Subscribe([this] { FeaturedHandler(); });
   _subscriptions += _plexaDataHolder->OnCrosspromoIconDataUpdated().Subscribe([this] { IconHandler(); });
@@ -89,6 +90,14 @@ void CrosspromoLoadManager::AppInfoLoadedHandler(const AppInfoData& info) {
   _resourcesLoader->AddToQueue(&it->second, _localizationController->CurrentRawLanguageCode());
 }
 
+void CrosspromoLoadManager::ResourceLoadedHandler(const std::string& path) {
+  _pictures.erase(path);
+  if (const std::optional<FileStamp> stamp = StampOf(path))
+    _checkedFiles[path] = *stamp;
+  else
+    _checkedFiles.erase(path);
+}
+
 const AppInfoData* CrosspromoLoadManager::GetAppInfo(const std::string& bundleId) const {
   auto it = _appsInfoData.find(bundleId);
   return it == _appsInfoData.end() ? nullptr : &it->second;
@@ -133,13 +142,13 @@ bool CrosspromoLoadManager::IsResourceLoaded(const std::string& path) {
 void CrosspromoLoadManager::Drop(const std::string& path, const std::string& reason) {
   engine::Log::Warning("PLEXA: cached medium " + path + " dropped: " + reason);
   _checkedFiles.erase(path);
+  _pictures.erase(path);
   try {
     core::FileManager::DeleteFile(path);
   } catch (const std::exception& e) {
     engine::Log::Warning("PLEXA: cached medium " + path + " not deleted: " + e.what());
   }
-  if (auto it = _downloadUrls.find(path); it != _downloadUrls.end() && _resourcesLoader)
-    _resourcesLoader->AddToQueue(ResourceLoadOperation(it->second, path));
+  if (_resourcesLoader) _resourcesLoader->Reload(path);
 }
 
 std::shared_ptr<const engine::Sprite> CrosspromoLoadManager::LoadSprite(const std::string& path) {
@@ -150,49 +159,22 @@ std::shared_ptr<const engine::Sprite> CrosspromoLoadManager::LoadSprite(const st
     engine::Log::Warning("PLEXA: cached medium " + path + " not read: " + e.what());
     return nullptr;
   }
+  // The file is read at every show: a copy spoilt on the device keeps its size and time.
+  const size_t hash = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (auto it = _pictures.find(path); it != _pictures.end() && it->second.size == bytes.size() && it->second.hash == hash)
+    return it->second.sprite;
   auto texture = std::make_shared<engine::Texture2D>(2, 2);
   if (!texture->LoadImage(bytes)) {
+    _pictures.erase(path);
     if (StampOf(path)) {
       const std::string problem = MediaCheck::Problem(path, bytes);
       Drop(path, problem.empty() ? "not a picture" : problem);
     }
     return nullptr;
   }
-  return engine::Sprite::Create(std::move(texture));
-}
-
-engine::Routine CrosspromoLoadManager::LoadResourceCoroutine(ResourceLoadOperation op, ResourceCallback callback) {
-  if (op.Url().empty()) {
-    if (callback) callback(false, op);
-    co_return;
-  }
-  _downloadUrls[op.SavePath()] = op.Url();
-  _plexaWebLoader->Load(
-      op.Url(),
-      [this, op, callback](const PlexaWebLoader::Request& request) {
-        const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(request.text.data()), request.text.size());
-        bool ok = false;
-        // The old copy stays until a sound one replaces it: the views show what is cached.
-        if (const std::string problem = MediaCheck::Problem(op.SavePath(), bytes); !problem.empty()) {
-          engine::Log::Warning("PLEXA: medium " + op.SavePath() + " not saved: " + problem);
-        } else {
-          try {
-            core::FileManager::SaveBytes(op.SavePath(), bytes);
-            ok = true;
-          } catch (const std::exception& e) {
-            engine::Log::Warning(std::string("PLEXA: medium not written: ") + e.what());
-          }
-          if (const std::optional<FileStamp> stamp = ok ? StampOf(op.SavePath()) : std::nullopt)
-            _checkedFiles[op.SavePath()] = *stamp;
-          else
-            _checkedFiles.erase(op.SavePath());
-        }
-        if (callback) callback(ok, op);
-      },
-      [op, callback] {
-        if (callback) callback(false, op);
-      });
-  co_return;
+  std::shared_ptr<const engine::Sprite> sprite = engine::Sprite::Create(std::move(texture));
+  _pictures[path] = Picture{bytes.size(), hash, sprite};
+  return sprite;
 }
 
 }  // namespace plexa

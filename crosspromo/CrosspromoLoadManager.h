@@ -1,7 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,10 +10,8 @@
 #include "di/Lifecycle.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/Routine.h"
 #include "engine/Sprite.h"
 #include "plexa/AppInfoData.h"
-#include "crosspromo/ResourceLoadOperation.h"
 
 namespace ui {
 class ILocalizationController;
@@ -24,16 +22,14 @@ namespace plexa {
 class AppInfosLoader;
 class CrosspromoLoadersFactory;
 class PlexaDataHolder;
-class PlexaWebLoader;
 class ResourcesLoader;
 
 /// Keeps the promoted apps' information in memory and their media in the cache folder:
 /// the back-fill, featured and icon data and a language change queue the apps they name;
-/// each arriving information queues its media. Its object runs the queues' routines.
+/// each arriving information queues its media.
 class CrosspromoLoadManager : public engine::Behaviour, public di::IInitializable, public di::IDisposable {
  public:
   using Interfaces = di::Interfaces<di::IInitializable, di::IDisposable>;
-  using ResourceCallback = std::function<void(bool, const ResourceLoadOperation&)>;
 
   CrosspromoLoadManager();
   ~CrosspromoLoadManager() override;
@@ -50,11 +46,8 @@ class CrosspromoLoadManager : public engine::Behaviour, public di::IInitializabl
   bool IsResourceLoaded(const std::string& path);
   /// A sprite of the image at that cache path (100 pixels a unit); null when the file is
   /// missing or does not decode, and such a file is dropped as IsResourceLoaded drops it.
+  /// The same bytes as last time give the same sprite, without decoding again.
   std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& path);
-  /// Downloads one medium and replaces the cached copy only with a body that passes its
-  /// check; a failed check keeps the old copy, logs the file and the reason, and reports a
-  /// failure. Reports (success, operation).
-  engine::Routine LoadResourceCoroutine(ResourceLoadOperation resourceLoadOperation, ResourceCallback callback);
 
   AppInfosLoader& AppInfos() { return *_appInfosLoader; }
   ResourcesLoader& Resources() { return *_resourcesLoader; }
@@ -65,6 +58,7 @@ class CrosspromoLoadManager : public engine::Behaviour, public di::IInitializabl
   void IconHandler();
   void LanguageHandler(const std::string& code);
   void AppInfoLoadedHandler(const AppInfoData& info);
+  void ResourceLoadedHandler(const std::string& path);
 
   // What identifies one version of a cached file.
   struct FileStamp {
@@ -78,14 +72,18 @@ class CrosspromoLoadManager : public engine::Behaviour, public di::IInitializabl
   CrosspromoLoadersFactory* _crosspromoLoadersFactory = nullptr;
   PlexaDataHolder* _plexaDataHolder = nullptr;
   ui::ILocalizationController* _localizationController = nullptr;
-  PlexaWebLoader* _plexaWebLoader = nullptr;
   std::unique_ptr<AppInfosLoader> _appInfosLoader;
   std::unique_ptr<ResourcesLoader> _resourcesLoader;
   std::map<std::string, AppInfoData> _appsInfoData;
   // Cache paths whose copy passed its check, as it was then.
   std::map<std::string, FileStamp> _checkedFiles;
-  // The download of each cache path seen in this run, to fetch a dropped copy again.
-  std::map<std::string, std::string> _downloadUrls;
+  // The last picture decoded from each cache path, and the bytes it came from.
+  struct Picture {
+    size_t size = 0;
+    size_t hash = 0;
+    std::shared_ptr<const engine::Sprite> sprite;
+  };
+  std::map<std::string, Picture> _pictures;
   engine::Connections _subscriptions;
 };
 

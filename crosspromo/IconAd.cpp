@@ -43,7 +43,7 @@ void IconAd::Refresh(const IconLocalizationData& entry) {
   _counters = std::make_unique<AdsShowingCounters>(entry.BundleId.value_or(""), lang, "ICON", *_iconTypeSettings);
 }
 
-bool IconAd::IsAvailable() {
+bool IconAd::IsAvailable() const {
   const bool forced = engine::PlayerPrefs::GetInt(DebugIconPrefs, 0) == 1;
   if (!forced && (!_appTimeCounterService || _appTimeCounterService->TotalSessionTimer() < MinTotalPlayTime)) return false;
   auto appInfo = _plexaDataHolder->AppInfoData();
@@ -57,8 +57,7 @@ bool IconAd::IsAvailable() {
     const auto& apps = _localizationData->ShowInApps;
     if (!apps || std::find(apps->begin(), apps->end(), _plexaDataHolder->BundleId()) == apps->end()) return false;
   }
-  _currentAppInfoData = _crosspromoLoadManager ? _crosspromoLoadManager->GetAppInfo(bundleId) : nullptr;
-  if (!_currentAppInfoData || !Utils::IsPlainName(bundleId) ||
+  if (!_crosspromoLoadManager || !_crosspromoLoadManager->GetAppInfo(bundleId) || !Utils::IsPlainName(bundleId) ||
       !_crosspromoLoadManager->IsResourceLoaded(LoadPaths::GetCrosspromoIconCachePath(bundleId, _iconType)))
     return false;
   if (!_counters) return false;
@@ -73,11 +72,12 @@ void IconAd::Show() {
 
 void IconAd::Click() {
   if (_baseEvents) _baseEvents->PlexaEventsGroup().ClickIcon(EnumText(_iconType));
-  CrosspromoTrace::Click(_localizationData ? _localizationData->BundleId.value_or("") : "");
+  const std::string bundleId = _localizationData ? _localizationData->BundleId.value_or("") : "";
+  CrosspromoTrace::Click(bundleId);
   if (_counters) _counters->Click();
   std::string url = _iconTypeSettings ? _iconTypeSettings->SpecialLink.value_or("") : "";
-  if (url.empty() && _currentAppInfoData && _currentAppInfoData->CommonInfo)
-    url = _currentAppInfoData->CommonInfo->StoreUrl.value_or("");
+  const AppInfoData* info = _crosspromoLoadManager ? _crosspromoLoadManager->GetAppInfo(bundleId) : nullptr;
+  if (url.empty() && info && info->CommonInfo) url = info->CommonInfo->StoreUrl.value_or("");
   if (url.empty() || !_parentalControl) return;
   const auto mode = _iconType == CrosspromoIconType::Big ? services::ParentalControlSettings::PlexaParentalControlShowMode
                                                          : services::ParentalControlSettings::AppParentalControlShowMode;

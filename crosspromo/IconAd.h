@@ -39,7 +39,7 @@ class IconAd {
   void Inject(di::Container& c);
 
   void Refresh(const IconLocalizationData& localizationData);
-  bool IsAvailable();
+  bool IsAvailable() const;
   void Show();
   void Click();
   /// The icon's download path, in the promoted app's category; empty when the app is in no
@@ -56,7 +56,6 @@ class IconAd {
   services::IParentalControl* _parentalControl = nullptr;
   core::AppTimeCounterService* _appTimeCounterService = nullptr;
 
-  const AppInfoData* _currentAppInfoData = nullptr;
   std::optional<IconTypeSettingsData> _iconTypeSettings;
   std::optional<IconLocalizationData> _localizationData;
   std::unique_ptr<AdsShowingCounters> _counters;

@@ -21,8 +21,8 @@ IconAd* IconController::Find(CrosspromoIconType type) const {
   return it == _iconAds.end() ? nullptr : it->second.get();
 }
 
-bool IconController::IsAvailable(CrosspromoIconType type) {
-  IconAd* ad = Find(type);
+bool IconController::IsAvailable(CrosspromoIconType type) const {
+  const IconAd* ad = Find(type);
   return ad && ad->IsAvailable();
 }
 

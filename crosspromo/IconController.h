@@ -16,7 +16,7 @@ class IconController {
 
   /// The entry for the language, else the default; nothing changes without either.
   void Refresh(const IconData& iconData, const std::string& languageCode);
-  bool IsAvailable(CrosspromoIconType type);
+  bool IsAvailable(CrosspromoIconType type) const;
   void Show(CrosspromoIconType type);
   void Click(CrosspromoIconType type);
   std::string GetUrl(const AppInfoData& appInfoData, CrosspromoIconType type) const;

@@ -1,14 +1,17 @@
 #include "crosspromo/ResourcesLoader.h"
 
 #include <algorithm>
+#include <exception>
+#include <span>
 
 #include "di/Container.h"
+#include "core/FileManager.h"
 #include "engine/Log.h"
 #include "plexa/LoadPaths.h"
+#include "plexa/PlexaWebLoader.h"
 #include "plexa/Utils.h"
 #include "crosspromo/CrosspromoController.h"
-#include "crosspromo/CrosspromoLoadManager.h"
-#include "tween/Tween.h"
+#include "crosspromo/MediaCheck.h"
 
 namespace plexa {
 
@@ -49,9 +52,15 @@ void ResourcesLoader::AddToQueue(const AppInfoData* info, const std::string& lan
 }
 
 void ResourcesLoader::AddToQueue(ResourceLoadOperation operation) {
-  Append(operation.Url(), operation.SavePath());
+  Append(std::move(operation));
   LoadStart();
 }
+
+void ResourcesLoader::Reload(const std::string& savePath) {
+  if (auto it = _downloadUrls.find(savePath); it != _downloadUrls.end()) AddToQueue(ResourceLoadOperation(it->second, savePath));
+}
+
+void ResourcesLoader::Append(ResourceLoadOperation operation) { Append(operation.Url(), operation.SavePath()); }
 
 void ResourcesLoader::Append(std::string url, std::string savePath) {
   if (std::any_of(_loadQueue.begin(), _loadQueue.end(), [&](const ResourceLoadOperation& op) { return op.Url() == url; }))
@@ -61,27 +70,31 @@ void ResourcesLoader::Append(std::string url, std::string savePath) {
 
 void ResourcesLoader::ResetQueue(const std::vector<const AppInfoData*>&, const std::string&) { _loadQueue.clear(); }
 
-void ResourcesLoader::LoadNextOperation() {
-  std::optional<ResourceLoadOperation> op = GetNextLoadOperation();
-  if (!op) {
-    LoadNext();
-    return;
+engine::Routine ResourcesLoader::LoadOperation(ResourceLoadOperation op, bool& failed) {
+  // Offline, an immediate retry would send a request chain every frame: a failed medium
+  // rejoins the queue after a pause, and the others go on meanwhile.
+  failed = true;
+  PlexaWebLoader* web = WebLoader();
+  if (op.Url().empty() || !web) co_return;
+  _downloadUrls[op.SavePath()] = op.Url();
+  PlexaWebLoader::Result result;
+  co_await web->Fetch(op.Url(), result);
+  if (!result.ok) co_return;
+  const std::string& body = result.request.text;
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(body.data()), body.size());
+  // The old copy stays until a sound one replaces it: the views show what is cached.
+  if (const std::string problem = MediaCheck::Problem(op.SavePath(), bytes); !problem.empty()) {
+    engine::Log::Warning("PLEXA: medium " + op.SavePath() + " not saved: " + problem);
+    co_return;
   }
-  _crosspromoLoadManager->StartRoutine(
-      _crosspromoLoadManager->LoadResourceCoroutine(*op, [this](bool success, const ResourceLoadOperation& done) {
-        if (success) {
-          _onResourceLoaded.Raise(done.SavePath());
-          LoadNext();
-          return;
-        }
-        // Offline, an immediate retry would send a request chain every frame: the medium
-        // rejoins the queue after a pause, and the others go on meanwhile.
-        tween::Sequence::Create().AppendInterval(RetryDelay).AppendCallback([this, done] {
-          Append(done.Url(), done.SavePath());
-          LoadStart();
-        });
-        LoadNext();
-      }));
+  try {
+    core::FileManager::SaveBytes(op.SavePath(), bytes);
+  } catch (const std::exception& e) {
+    engine::Log::Warning(std::string("PLEXA: medium not written: ") + e.what());
+    co_return;
+  }
+  failed = false;
+  _onResourceLoaded.Raise(op.SavePath());
 }
 
 }  // namespace plexa

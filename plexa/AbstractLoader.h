@@ -30,7 +30,8 @@ class AbstractLoader : public std::enable_shared_from_this<AbstractLoader<T>> {
   virtual std::string _url() const = 0;
   /// The built-in copy's name in the app resources; empty when there is none.
   virtual std::string _resourcesPath() const = 0;
-  /// The load routine; the caller runs it on an object of its own.
+  /// The load routine, ending once the object (or none) is handed over; the caller runs it
+  /// on an object of its own or awaits it.
   virtual engine::Routine Load() = 0;
   virtual void LoadingBreak() {}
   virtual void Save(T data) = 0;

@@ -53,12 +53,14 @@ class AbstractRuntimeLoader : public AbstractLoader<T> {
   }
 
   engine::Routine Load() override {
-    // The web loader's callbacks keep this loader alive until the chain ends.
+    // The frame keeps this loader alive until the load ends.
     auto self = std::static_pointer_cast<AbstractRuntimeLoader<T>>(this->shared_from_this());
-    _plexaWebLoader->Load(
-        this->_url(), [self](const PlexaWebLoader::Request& request) { self->ProcessJson(request.text); },
-        [self] { self->LoadingBreak(); });
-    co_return;
+    PlexaWebLoader::Result result;
+    co_await _plexaWebLoader->Fetch(this->_url(), result);
+    if (result.ok)
+      self->ProcessJson(result.request.text);
+    else
+      self->LoadingBreak();
   }
 
   /// A failed request still delivers a result through the same callback.

@@ -19,7 +19,8 @@ class Container;
 namespace plexa {
 
 /// Makes the runtime loaders, injected by the container (which gives them the web loader).
-/// Each loader serves one load; the caller starts its `Load()` routine on an object of its own.
+/// Each loader serves one load; the caller awaits its `Load()` routine or starts it on an object
+/// of its own.
 class PlexaLoadersFactory {
  public:
   void Inject(di::Container& c) { _container = &c; }

@@ -19,15 +19,17 @@ struct PlexaWebLoader::PendingRequest {
 
 void PlexaWebLoader::Inject(di::Container& c) { _localizationController = &c.Resolve<ui::ILocalizationController>(); }
 
+engine::Routine PlexaWebLoader::Fetch(std::string url, Result& result) {
+  co_await LoadFromPlexa(std::move(url), result, LoadMode::Default, std::nullopt);
+}
+
 void PlexaWebLoader::Load(const std::string& url, SuccessCallback successCallback, FailCallback failCallback) {
-  StartRoutine(LoadFromPlexa(url, std::move(successCallback), std::move(failCallback), ServerId::Cdn, LoadMode::Default,
-                             std::nullopt));
+  StartRoutine(Deliver(url, std::move(successCallback), std::move(failCallback), LoadMode::Default, std::nullopt));
 }
 
 void PlexaWebLoader::LoadAssetBundle(const std::string& url, SuccessCallback successCallback, FailCallback failCallback,
                                      const AssetBundleData& assetBundleData) {
-  StartRoutine(LoadFromPlexa(url, std::move(successCallback), std::move(failCallback), ServerId::Cdn,
-                             LoadMode::AssetBundle, assetBundleData));
+  StartRoutine(Deliver(url, std::move(successCallback), std::move(failCallback), LoadMode::AssetBundle, assetBundleData));
 }
 
 std::string PlexaWebLoader::GetServerUrl(const std::string& url, ServerId serverId) {
@@ -79,27 +81,37 @@ std::optional<ServerId> PlexaWebLoader::NextServer(ServerId failed) const {
   }
 }
 
-engine::Routine PlexaWebLoader::LoadFromPlexa(std::string url, SuccessCallback successCallback,
-                                              FailCallback failCallback, ServerId serverId, LoadMode loadMode,
+engine::Routine PlexaWebLoader::Deliver(std::string url, SuccessCallback successCallback, FailCallback failCallback,
+                                        LoadMode loadMode, std::optional<AssetBundleData> assetBundleData) {
+  Result result;
+  co_await LoadFromPlexa(std::move(url), result, loadMode, std::move(assetBundleData));
+  if (!result.ok) {
+    if (failCallback) failCallback();
+  } else if (successCallback) {
+    successCallback(result.request);
+  }
+}
+
+engine::Routine PlexaWebLoader::LoadFromPlexa(std::string url, Result& result, LoadMode loadMode,
                                               std::optional<AssetBundleData> assetBundleData) {
   // Locals live outside the loop and the wait is a named awaiter: g++ 12 destroys loop-scoped
   // coroutine locals and co_await temporaries more than once.
-  std::optional<ServerId> server = serverId;
+  std::optional<ServerId> server = ServerId::Cdn;
   std::shared_ptr<PendingRequest> request;
   engine::detail::WaitAwaiter finished;
+  result = Result();
   while (server) {
     request = CreateWebRequest(url, *server, loadMode, assetBundleData);
     PendingRequest* pending = request.get();
     finished = engine::WaitUntil([pending] { return pending->finished; });
     co_await finished;
     if (request->ok) {
-      // The request goes when the callback returns: it takes what it needs now.
-      if (successCallback) successCallback(request->result);
+      result.ok = true;
+      result.request = std::move(request->result);
       co_return;
     }
     server = NextServer(*server);
   }
-  if (failCallback) failCallback();
 }
 
 }  // namespace plexa

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "net/AssetBundle.h"
 #include "plexa/AssetBundlesData.h"
 #include "plexa/ServerId.h"
@@ -16,8 +17,9 @@ class ILocalizationController;
 namespace plexa {
 
 /// Fetches every remote file of the services SDK over the server chain: the CDN, then the
-/// main server, then the regional server of the current raw language. Each call runs as a
-/// routine of its own on this loader's object; nothing is queued or shared between them.
+/// main server, then the regional server of the current raw language. `Fetch` runs in the
+/// routine that awaits it; `Load` runs as a routine of its own on this loader's object.
+/// Nothing is queued or shared between calls.
 class PlexaWebLoader : public engine::Behaviour {
  public:
   enum class LoadMode { Default = 0, AssetBundle = 1 };
@@ -31,6 +33,11 @@ class PlexaWebLoader : public engine::Behaviour {
     /// The loaded bundle, in `AssetBundle` mode.
     std::shared_ptr<net::AssetBundle> assetBundle;
   };
+  /// What a fetch ends with: `ok` when a server of the chain answered with success.
+  struct Result {
+    bool ok = false;
+    Request request;
+  };
   using SuccessCallback = std::function<void(const Request&)>;
   using FailCallback = std::function<void()>;
 
@@ -41,7 +48,10 @@ class PlexaWebLoader : public engine::Behaviour {
 
   void Inject(di::Container& c) override;
 
-  /// Fetches `url` (relative to the service root), first from `Cdn`. Either callback may be
+  /// Fetches `url` (relative to the service root), first from `Cdn`, into `result`; ends when
+  /// a server answered or the last server of the chain failed.
+  engine::Routine Fetch(std::string url, Result& result);
+  /// The same, reported to callbacks. Either callback may be
   /// empty; `failCallback` runs only after the last server of the chain failed.
   void Load(const std::string& url, SuccessCallback successCallback, FailCallback failCallback);
   /// The same for an asset bundle, named to the bundle store by `Name` and `Hash` and checked
@@ -56,8 +66,10 @@ class PlexaWebLoader : public engine::Behaviour {
   struct PendingRequest;
   std::shared_ptr<PendingRequest> CreateWebRequest(const std::string& url, ServerId serverId, LoadMode loadMode,
                                                    const std::optional<AssetBundleData>& assetBundleData);
-  engine::Routine LoadFromPlexa(std::string url, SuccessCallback successCallback, FailCallback failCallback,
-                                ServerId serverId, LoadMode loadMode, std::optional<AssetBundleData> assetBundleData);
+  engine::Routine LoadFromPlexa(std::string url, Result& result, LoadMode loadMode,
+                                std::optional<AssetBundleData> assetBundleData);
+  engine::Routine Deliver(std::string url, SuccessCallback successCallback, FailCallback failCallback,
+                          LoadMode loadMode, std::optional<AssetBundleData> assetBundleData);
   /// The server to try after `failed`, or none when the chain ends.
   std::optional<ServerId> NextServer(ServerId failed) const;
 

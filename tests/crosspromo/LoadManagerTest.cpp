@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Files.h"
+#include "engine/Time.h"
 #include "plexa/PlexaJson.h"
 #include "plexa/PlexaSdkFixture.h"
 #include "crosspromo/AppInfosLoader.h"
@@ -148,6 +149,17 @@ TEST_F(LoadManagerTest, OfflineAFailedAppAndAFailedMediumComeBackEveryFiveSecond
   Advance(5.1);
   ASSERT_TRUE(Until([&] { return manager->IsResourceLoaded("PLEXA/Crosspromo/com.main/Icon_Big.png"); }, 10));
   EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/Icon_Big.png"), Medium(".png", "big"));
+}
+
+TEST_F(LoadManagerTest, AnAppQueuedWhileAFailedOneWaitsLoadsAtOnce) {
+  ServeApp("com.main");
+  manager->AppInfos().AddToQueue("com.a", true);
+  ASSERT_TRUE(Until([&] { return Idle() && server.hits(InfoPath("com.a")) == 1; }, 10));
+  const double queued = engine::Time::time();
+  manager->AppInfos().AddToQueue("com.main", false);
+  ASSERT_TRUE(Until([&] { return manager->GetAppInfo("com.main") != nullptr; }, 10));
+  EXPECT_LT(engine::Time::time() - queued, 1) << "not held back by com.a's pause";
+  EXPECT_EQ(server.hits(InfoPath("com.a")), 1);
 }
 
 TEST_F(LoadManagerTest, ALanguageChangeInFlightRequeuesAndTheArrivalLoadsTheNewLanguagesMedia) {

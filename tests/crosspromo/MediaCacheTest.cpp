@@ -242,6 +242,18 @@ TEST_F(MediaCacheTest, ACopyThatNoLongerDecodesIsDroppedFetchedAgainAndNeverShow
   EXPECT_TRUE(Shows(BannerShown(), fresh));
 }
 
+TEST_F(MediaCacheTest, ShowingTheSameCopyAgainShowsThePictureAlreadyDecoded) {
+  Begin([&] {
+    for (const Medium& m : Images()) server.Serve(m.url, m.good);
+    server.Serve(Video().url, Video().good);
+  });
+  AllAsked();
+  const std::shared_ptr<const engine::Sprite> first = BannerShown();
+  ASSERT_TRUE(Shows(first, Images()[0].good));
+  view->BannerGroupView().Hide();
+  EXPECT_EQ(BannerShown(), first);
+}
+
 // Copies from an earlier run, or changed behind the game's back, are checked when first asked for.
 TEST_F(MediaCacheTest, ABrokenCopyFromAnEarlierRunDoesNotCountAsLoaded) {
   Start();
