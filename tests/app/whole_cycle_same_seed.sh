@@ -1,8 +1,10 @@
 #!/bin/sh
 # A whole cycle on a fresh data folder prints the same trace byte for byte with the same seed
 # as whole_cycle.sh's run (seed 7, in <folder>/first.trace), and another with another seed.
+# Both must match the traces kept in <reference folder>: a change that alters the trace on
+# purpose updates them in the same commit (a release build's run prints the same bytes).
 set -eu
-game="$1"; dir="$2"; resources="$3"
+game="$1"; dir="$2"; resources="$3"; reference="$4"
 [ -f "$dir/first.trace" ] || { echo "no first cycle in $dir"; exit 1; }
 rm -rf "$dir/seed7" "$dir/seed8"
 "$game" --autoplay --trace --seed 7 --data-dir "$dir/seed7" --resources "$resources" > "$dir/seed7.trace" & a=$!
@@ -13,4 +15,10 @@ if ! cmp -s "$dir/first.trace" "$dir/seed7.trace"; then
   echo "one seed, two traces:"; diff "$dir/first.trace" "$dir/seed7.trace" | head -20 || true; exit 1
 fi
 if cmp -s "$dir/first.trace" "$dir/seed8.trace"; then echo "seeds 7 and 8 printed the same trace"; exit 1; fi
+for seed in 7 8; do
+  if ! cmp -s "$reference/seed$seed.trace" "$dir/seed$seed.trace"; then
+    echo "seed $seed's trace differs from $reference/seed$seed.trace:"
+    diff "$reference/seed$seed.trace" "$dir/seed$seed.trace" | head -20 || true; exit 1
+  fi
+done
 echo ok

@@ -32,10 +32,12 @@ void PutBigEndian(std::vector<uint8_t>& out, size_t at, uint64_t value, int byte
 }
 
 void AppendBox(std::vector<uint8_t>& out, const char* type, std::string_view payload) {
-  const size_t at = out.size();
-  out.resize(at + 8);
-  PutBigEndian(out, at, 8 + payload.size(), 4);
-  std::memcpy(out.data() + at + 4, type, 4);
+  // The header is put together apart and appended whole: GCC 12 misreads a resize followed by
+  // a copy into the new room as out of bounds.
+  std::vector<uint8_t> header(8);
+  PutBigEndian(header, 0, 8 + payload.size(), 4);
+  for (size_t i = 0; i < 4; ++i) header[4 + i] = static_cast<uint8_t>(type[i]);
+  out.insert(out.end(), header.begin(), header.end());
   out.insert(out.end(), payload.begin(), payload.end());
 }
 
