@@ -29,10 +29,11 @@ struct StaticData {
   };
 
   /// This run's record: no choice and no orders in a fresh world.
-  static StaticData& Current() { return *_run; }
-
- private:
-  inline static engine::RunLocal<StaticData> _run;
+  static StaticData& Current() {
+    // Here, not a static member: the record must be a complete type where the value is made.
+    static engine::RunLocal<StaticData> run;
+    return *run;
+  }
 };
 
 }  // namespace factory
