@@ -17,13 +17,7 @@ FactoryPhaseStrategy::Choice FactoryDoughColorStrategy::Choose(const Screen& scr
   engine::GameObject* cake = FactoryScreen::Cake(screen);
   auto to = cake ? Screen::PointOf(*cake) : std::nullopt;
   if (flasks.empty() || !to) return Choice::Wait;
-  engine::GameObject* pick = flasks.front();
-  if (auto wanted = FactoryScreen::PreviewDough(screen).dough)
-    for (engine::GameObject* flask : flasks)
-      if (auto liquid = FactoryScreen::ChildColour(*flask, "Liquid"); liquid && FactoryScreen::SameColour(*liquid, *wanted)) {
-        pick = flask;
-        break;
-      }
+  engine::GameObject* pick = FactoryScreen::ShowingColour(flasks, "Liquid", FactoryScreen::PreviewDough(screen).dough);
   finger.Drag(*pick, *Screen::Reachable(*pick), *cake, *to);
   _chosen = true;
   return Choice::Touched;

@@ -15,13 +15,7 @@ FactoryPhaseStrategy::Choice FactoryFillingStrategy::Choose(const Screen& screen
   if (_chosen) return Choice::Done;
   const std::vector<engine::GameObject*> buttons = FactoryScreen::OpenButtons(screen, "ColorButton_");
   if (buttons.empty()) return Choice::Wait;
-  engine::GameObject* pick = buttons.front();
-  if (auto wanted = FactoryScreen::PreviewDough(screen).filling)
-    for (engine::GameObject* button : buttons)
-      if (auto colour = FactoryScreen::ChildColour(*button, "Color"); colour && FactoryScreen::SameColour(*colour, *wanted)) {
-        pick = button;
-        break;
-      }
+  engine::GameObject* pick = FactoryScreen::ShowingColour(buttons, "Color", FactoryScreen::PreviewDough(screen).filling);
   finger.Tap(*pick, *Screen::Reachable(*pick));
   _chosen = true;
   return Choice::Touched;

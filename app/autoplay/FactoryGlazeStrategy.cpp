@@ -37,13 +37,7 @@ FactoryPhaseStrategy::Choice FactoryGlazeStrategy::Choose(const Screen& screen, 
   if (_chosen) return Choice::Done;
   std::vector<engine::GameObject*> buttons = FactoryScreen::OpenButtons(screen, "ColorButton_");
   if (buttons.empty()) return Choice::Wait;
-  engine::GameObject* pick = buttons.front();
-  if (auto wanted = FrontLayerColour(screen))
-    for (engine::GameObject* button : buttons)
-      if (auto colour = FactoryScreen::ChildColour(*button, "Color"); colour && FactoryScreen::SameColour(*colour, *wanted)) {
-        pick = button;
-        break;
-      }
+  engine::GameObject* pick = FactoryScreen::ShowingColour(buttons, "Color", FrontLayerColour(screen));
   finger.Tap(*pick, *Screen::Reachable(*pick));
   _chosen = true;
   return Choice::Touched;

@@ -104,4 +104,12 @@ bool FactoryScreen::SameColour(engine::Color a, engine::Color b) {
   return std::fabs(a.r - b.r) < kSameColour && std::fabs(a.g - b.g) < kSameColour && std::fabs(a.b - b.b) < kSameColour;
 }
 
+engine::GameObject* FactoryScreen::ShowingColour(const std::vector<engine::GameObject*>& choices,
+                                                const std::string& child, std::optional<engine::Color> wanted) {
+  if (wanted)
+    for (engine::GameObject* choice : choices)
+      if (auto colour = ChildColour(*choice, child); colour && SameColour(*colour, *wanted)) return choice;
+  return choices.front();
+}
+
 }  // namespace app::autoplay

@@ -52,6 +52,10 @@ class FactoryScreen {
   static std::optional<engine::Color> ChildColour(const engine::GameObject& object, const std::string& child);
   /// Two colours of the colour tables, the same but for rounding.
   static bool SameColour(engine::Color a, engine::Color b);
+  /// Of the choices (at least one), the first whose child of that name shows the wanted
+  /// colour; the first choice when none does or nothing is wanted.
+  static engine::GameObject* ShowingColour(const std::vector<engine::GameObject*>& choices, const std::string& child,
+                                           std::optional<engine::Color> wanted);
 };
 
 }  // namespace app::autoplay
