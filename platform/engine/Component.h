@@ -94,6 +94,8 @@ class Behaviour : public Component {
   bool started_ = false;
   static constexpr uint8_t kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8;
   uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate | kOnGUI;
+  uint8_t listed_ = 0;  // the hook lists it is on
+  uint64_t order_ = 0;  // place in the world's creation order of behaviours
 };
 
 }  // namespace engine

@@ -81,30 +81,58 @@ void World::EachBehaviour(const std::function<void(Behaviour&)>& fn, bool starte
   }
 }
 
+bool World::Callable(const Behaviour& b, uint8_t bit) {
+  return (b.hooks_ & bit) && b.started_ && b.enabledCalled_ && !b.dead_;
+}
+
 template <class Call>
-void World::RunFrameHook(std::vector<Behaviour*>& list, uint8_t bit, const char* hook, Call call) {
-  // The list holds, in creation order, the behaviours that may still have this hook; those
-  // whose empty default ran (it clears the bit) or that died leave it after the pass. One try
-  // region for the whole pass: a throwing hook is logged and the pass goes on after it.
+void World::RunFrameHook(HookList& list, const char* hook, Call call) {
+  // In creation order, what could be called when the pass began, and what becomes callable
+  // meanwhile ahead of the pass: a behaviour made during the pass waits for the next one. One
+  // try region for the whole pass: a throwing hook is logged and the pass goes on after it.
   ++hookDepth_;
-  const size_t n = list.size();
+  const uint64_t madeBefore = behavioursMade_;
+  auto& items = list.items;
   size_t i = 0;
+  list.cursors.push_back(&i);
   bool drop = false;
-  while (i < n) {
+  while (i < items.size() && items[i]->order_ < madeBefore) {
     try {
-      for (; i < n; ++i) {
-        Behaviour* b = list[i];
-        if ((b->hooks_ & bit) && b->started_ && b->enabledCalled_ && !b->dead_) call(*b);
-        drop = drop || b->dead_ || !(b->hooks_ & bit);
+      for (; i < items.size() && items[i]->order_ < madeBefore; ++i) {
+        Behaviour* b = items[i];
+        if (Callable(*b, list.bit)) call(*b);
+        drop = drop || !Callable(*b, list.bit);
       }
     } catch (const std::exception& e) {
-      Log::Error(std::string(hook) + " of \"" + list[i]->name() + "\" failed: " + e.what());
+      Log::Error(std::string(hook) + " of \"" + items[i]->name() + "\" failed: " + e.what());
+      drop = true;
       ++i;
     }
   }
+  list.cursors.pop_back();
   // Only the outermost pass edits the list (a hook may run a frame of its own).
   if (--hookDepth_ == 0 && drop)
-    std::erase_if(list, [bit](Behaviour* b) { return b->dead_ || !(b->hooks_ & bit); });
+    std::erase_if(items, [bit = list.bit](Behaviour* b) {
+      if (Callable(*b, bit)) return false;
+      b->listed_ &= static_cast<uint8_t>(~bit);
+      return true;
+    });
+}
+
+void World::ListForHooks(Behaviour& b) {
+  if (!Callable(b, b.hooks_)) return;
+  for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_}) {
+    if (!(b.hooks_ & list->bit) || (b.listed_ & list->bit)) continue;
+    b.listed_ |= list->bit;
+    auto& items = list->items;
+    auto at = std::upper_bound(items.begin(), items.end(), b.order_,
+                               [](uint64_t order, const Behaviour* other) { return order < other->order_; });
+    const auto place = static_cast<size_t>(at - items.begin());
+    items.insert(at, &b);
+    // A pass under way keeps its place: one behind it stays behind it.
+    for (size_t* cursor : list->cursors)
+      if (place <= *cursor) ++*cursor;
+  }
 }
 
 // ---------------------------------------------------------------- frame
@@ -139,7 +167,7 @@ void World::Step(double dt) {
   t.fixedAccumulator += t.deltaTime;
   int steps = 0;
   while (t.fixedAccumulator >= t.fixedDeltaTime - 1e-9 && steps < kMaxFixedStepsPerFrame) {
-    RunFrameHook(fixedUpdates_, Behaviour::kFixedUpdate, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+    RunFrameHook(fixedUpdates_, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
     RunHooks(FramePhase::FixedStep);
     t.fixedAccumulator -= t.fixedDeltaTime;
     ++steps;
@@ -150,7 +178,7 @@ void World::Step(double dt) {
   RunHooks(FramePhase::Input);
 
   phase_ = FramePhase::Update;
-  RunFrameHook(updates_, Behaviour::kUpdate, "Update", [](Behaviour& b) { b.Update(); });
+  RunFrameHook(updates_, "Update", [](Behaviour& b) { b.Update(); });
   project_->Tick();
   if (sceneContainer_) sceneContainer_->Tick();
   RunHooks(FramePhase::Update);
@@ -164,12 +192,12 @@ void World::Step(double dt) {
   RunHooks(FramePhase::Tweens);
 
   phase_ = FramePhase::LateUpdate;
-  RunFrameHook(lateUpdates_, Behaviour::kLateUpdate, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+  RunFrameHook(lateUpdates_, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
   RunHooks(FramePhase::LateUpdate);
 
   phase_ = FramePhase::Gui;
   RunHooks(FramePhase::Gui);
-  RunFrameHook(guis_, Behaviour::kOnGUI, "OnGUI", [](Behaviour& b) { b.OnGUI(); });
+  RunFrameHook(guis_, "OnGUI", [](Behaviour& b) { b.OnGUI(); });
   eofStepping_ = true;
   routines_->Step(true);
   eofStepping_ = false;
@@ -218,6 +246,7 @@ void World::RunStarts() {
       if (!b->alive() || b->started_ || !b->enabledCalled_) continue;
       b->started_ = true;
       any = true;
+      ListForHooks(*b);
       CallHook(*b, "Start", &Behaviour::Start);
     }
     std::erase_if(unstarted_, [](Behaviour* b) { return b->started_ || !b->alive(); });

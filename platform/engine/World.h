@@ -203,8 +203,19 @@ class World {
   void TearDown();
   void Reap();
   void CallHook(Behaviour& b, const char* hook, void (Behaviour::*fn)());
+  // The behaviours a per-frame hook may be called on: started, enabled, alive and with the hook
+  // not found empty; in creation order. One that stops being so leaves after a pass, one that
+  // becomes so again goes back in its place, so a pass reads only what can run.
+  struct HookList {
+    uint8_t bit;
+    std::vector<Behaviour*> items;
+    std::vector<size_t*> cursors;  // the passes under way over it, innermost last
+  };
+  static bool Callable(const Behaviour& b, uint8_t bit);
   template <class Call>
-  void RunFrameHook(std::vector<Behaviour*>& list, uint8_t bit, const char* hook, Call call);
+  void RunFrameHook(HookList& list, const char* hook, Call call);
+  /// A behaviour became started and enabled: into every hook list it may be called from.
+  void ListForHooks(Behaviour& b);
   void AwakeAndEnableOne(Behaviour& b);
   bool IsPending(const GameObject& go) const;
 
@@ -221,8 +232,9 @@ class World {
   std::vector<Behaviour*> behaviours_;      // in creation order (compacted at flush)
   std::vector<Behaviour*> unstarted_;       // not yet started, in creation order
   bool startsDue_ = false;                  // a behaviour was enabled since the last start pass
-  // Per frame hook, in creation order: the behaviours that may override it.
-  std::vector<Behaviour*> fixedUpdates_, updates_, lateUpdates_, guis_;
+  uint64_t behavioursMade_ = 0;              // creation order of behaviours
+  HookList fixedUpdates_{Behaviour::kFixedUpdate, {}, {}}, updates_{Behaviour::kUpdate, {}, {}},
+      lateUpdates_{Behaviour::kLateUpdate, {}, {}}, guis_{Behaviour::kOnGUI, {}, {}};
   int hookDepth_ = 0;
   std::vector<std::pair<std::shared_ptr<Lifeline>, Object*>> destroyQueue_;
   std::vector<GameObject*> persistentRoots_;

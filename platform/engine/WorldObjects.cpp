@@ -90,6 +90,7 @@ void World::AwakeAndEnableOne(Behaviour& b) {
   if (b.alive() && b.enabled_ && !b.enabledCalled_ && go.activeInHierarchy()) {
     b.enabledCalled_ = true;
     startsDue_ = true;
+    ListForHooks(b);
     CallHook(b, "OnEnable", &Behaviour::OnEnable);
   }
 }
@@ -141,6 +142,7 @@ void World::OnEnabledChanged(Behaviour& b, bool wasEnabled) {
   if (b.enabled_ && !b.enabledCalled_) {
     b.enabledCalled_ = true;
     startsDue_ = true;
+    ListForHooks(b);
     CallHook(b, "OnEnable", &Behaviour::OnEnable);
   } else if (!b.enabled_ && b.enabledCalled_) {
     b.enabledCalled_ = false;
@@ -151,9 +153,9 @@ void World::OnEnabledChanged(Behaviour& b, bool wasEnabled) {
 void World::OnComponentAdded(Component& c) {
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b) return;
+  b->order_ = behavioursMade_++;
   behaviours_.push_back(b);
   unstarted_.push_back(b);
-  for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_}) list->push_back(b);
   GameObject& go = c.gameObject();
   if (go.activeInHierarchy() && !IsPending(go)) AwakeAndEnableOne(*b);
 }
@@ -264,7 +266,7 @@ void World::Flush() {
 void World::Reap() {
   if (graveyard_.empty() && componentGraveyard_.empty()) return;
   auto dead = [](Behaviour* b) { return !b->alive(); };
-  for (auto* list : {&behaviours_, &unstarted_, &fixedUpdates_, &updates_, &lateUpdates_, &guis_})
+  for (auto* list : {&behaviours_, &unstarted_, &fixedUpdates_.items, &updates_.items, &lateUpdates_.items, &guis_.items})
     std::erase_if(*list, dead);
   std::erase_if(creationOrder_, [](GameObject* g) { return !g->alive(); });
   std::erase_if(batch_, [](GameObject* g) { return !g->alive(); });

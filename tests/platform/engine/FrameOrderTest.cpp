@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "di/Container.h"
@@ -24,6 +26,20 @@ class Recorder : public engine::Behaviour {
   void OnGUI() override { g_log.push_back(tag_ + ".OnGUI"); }
   void OnDisable() override { g_log.push_back(tag_ + ".OnDisable"); }
   void OnDestroy() override { g_log.push_back(tag_ + ".OnDestroy"); }
+
+ private:
+  std::string tag_;
+};
+
+// Updates with a log line and then does what the test asks of it this frame.
+class Updater : public engine::Behaviour {
+ public:
+  explicit Updater(std::string tag) : tag_(std::move(tag)) {}
+  void Update() override {
+    g_log.push_back(tag_);
+    if (then) std::exchange(then, nullptr)();
+  }
+  std::function<void()> then;
 
  private:
   std::string tag_;
@@ -119,4 +135,55 @@ TEST_F(FrameOrderTest, FixedStepsFollowTheAccumulator) {
   EXPECT_EQ(fixed, 50);  // one second at 0.02 s per fixed step
 }
 
+TEST_F(FrameOrderTest, UpdatesKeepCreationOrderThroughDisablesAndEnablesMidPass) {
+  auto* go = engine::GameObject::Create("go");
+  auto* a = go->AddComponent<Updater>("a");
+  auto* b = go->AddComponent<Updater>("b");
+  auto* c = go->AddComponent<Updater>("c");
+  auto* d = go->AddComponent<Updater>("d");
+  world->Step();
+  const auto frame = [&] {
+    g_log.clear();
+    world->Step();
+    return g_log;
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(frame(), (Lines{"a", "b", "c", "d"}));
+
+  b->SetEnabled(false);
+  d->SetEnabled(false);
+  EXPECT_EQ(frame(), (Lines{"a", "c"}));
+  // Back on between frames: in its place, not at the end.
+  b->SetEnabled(true);
+  EXPECT_EQ(frame(), (Lines{"a", "b", "c"}));
+  // Turned on by one before it in the pass: updated in that pass.
+  a->then = [&] { d->SetEnabled(true); };
+  EXPECT_EQ(frame(), (Lines{"a", "b", "c", "d"}));
+  // Turned on by one after it: the pass has gone by, so from the next frame; the rest of the
+  // pass runs once each.
+  b->SetEnabled(false);
+  EXPECT_EQ(frame(), (Lines{"a", "c", "d"}));
+  c->then = [&] { b->SetEnabled(true); };
+  EXPECT_EQ(frame(), (Lines{"a", "c", "d"}));
+  EXPECT_EQ(frame(), (Lines{"a", "b", "c", "d"}));
+  // Off and on again within one pass, behind it: updated as if never off.
+  d->then = [&] {
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+  };
+  EXPECT_EQ(frame(), (Lines{"a", "b", "c", "d"}));
+  EXPECT_EQ(frame(), (Lines{"a", "b", "c", "d"}));
+  // Made during the pass: updated from the next frame.
+  a->then = [&] { go->AddComponent<Updater>("e"); };
+  EXPECT_EQ(frame(), (Lines{"a", "b", "c", "d"}));
+  EXPECT_EQ(frame(), (Lines{"a", "b", "c", "d", "e"}));
+  // A frame of its own inside a hook: what starts there waits for the outer pass's next frame.
+  a->then = [&] {
+    go->AddComponent<Updater>("f");
+    world->Step();
+  };
+  EXPECT_EQ(frame(), (Lines{"a", "a", "b", "c", "d", "e", "f", "b", "c", "d", "e"}));
+}
+
 }  // namespace
+
