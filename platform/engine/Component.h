@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -97,5 +100,27 @@ class Behaviour : public Component {
   uint8_t listed_ = 0;  // the hook lists it is on
   uint64_t order_ = 0;  // place in the world's creation order of behaviours
 };
+
+/// `dynamic_cast<T*>(c)` for a component looked for on hot paths (every move, touch and look).
+/// The cast's answer depends only on the component's most-derived type, so it is worked out once
+/// per type and kept: a hit costs a read of the type and a compare.
+template <class T>
+T* ComponentCast(Component* c) {
+  if (!c) return nullptr;
+  struct Known {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;  // from the component to its T; kNotT when it is none
+  };
+  static constexpr std::ptrdiff_t kNotT = PTRDIFF_MIN;
+  thread_local std::array<Known, 64> known{};
+  const std::type_info* type = &typeid(*c);
+  Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known.size()];
+  if (slot.type != type) {
+    T* t = dynamic_cast<T*>(c);
+    slot = {type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotT};
+    return t;
+  }
+  return slot.offset == kNotT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset);
+}
 
 }  // namespace engine

@@ -61,7 +61,7 @@ void Broadphase::Sync() {
 
 void Broadphase::OnTransformChanged(Transform& t) {
   for (const auto& comp : t.gameObject().components())
-    if (auto* c = dynamic_cast<Collider*>(comp.get())) c->NoteMoved();
+    if (auto* c = ComponentCast<Collider>(comp.get())) c->NoteMoved();
   for (Transform* child : t.children())
     if (child->watched()) OnTransformChanged(*child);
 }

@@ -216,3 +216,39 @@ TEST_F(ObjectTest, FindWithTagGivesTheFirstActiveObjectCarryingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second base puts the interface away from the component's own address.
+struct Pressable {
+  virtual ~Pressable() = default;
+  int presses = 0;
+};
+class Button : public engine::Behaviour, public Pressable {};
+class Knob : public engine::Behaviour, public Pressable {
+ public:
+  double turn = 0;
+};
+class Label : public engine::Behaviour {};
+
+TEST_F(ObjectTest, ComponentLookupsFindEachKindOnEveryAsking) {
+  auto* go = engine::GameObject::Create("panel");
+  auto* label = go->AddComponent<Label>();
+  auto* knob = go->AddComponent<Knob>();
+  auto* button = go->AddComponent<Button>();
+  // Asked again and again, as a frame does: the first asking and the later ones agree.
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(go->GetComponent<Label>(), label);
+    EXPECT_EQ(go->GetComponent<Button>(), button);
+    EXPECT_EQ(go->GetComponent<engine::Behaviour>(), label);
+    EXPECT_EQ(go->GetComponents<engine::Behaviour>(), (std::vector<engine::Behaviour*>{label, knob, button}));
+    EXPECT_EQ(engine::ComponentCast<Pressable>(knob), static_cast<Pressable*>(knob));
+    EXPECT_EQ(engine::ComponentCast<Pressable>(button), static_cast<Pressable*>(button));
+    EXPECT_EQ(engine::ComponentCast<Pressable>(label), nullptr);
+    EXPECT_EQ(engine::ComponentCast<Knob>(button), nullptr);
+    EXPECT_EQ(engine::ComponentCast<Label>(nullptr), nullptr);
+  }
+}
+
+}  // namespace
