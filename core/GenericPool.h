@@ -101,7 +101,7 @@ class GenericPool {
     if (!go) return nullptr;
     // Copies are named like the template, without the engine's copy suffix.
     const std::string suffix = engine::kCloneSuffix;
-    if (go->name.ends_with(suffix)) go->name.resize(go->name.size() - suffix.size());
+    if (go->name.ends_with(suffix)) go->name = go->name.substr(0, go->name.size() - suffix.size());
     go->SetActive(activeState);
     return go->GetComponent<T>();
   }

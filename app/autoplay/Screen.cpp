@@ -22,29 +22,10 @@ constexpr const char* kLoadscreenCover = "Screen";
 
 unsigned char Initial(std::string_view name) { return static_cast<unsigned char>(name.front()); }
 
-// Two names of one length; the first letter tells most apart without a call.
-bool SameOfLength(std::string_view a, std::string_view b) { return a.empty() || (a.front() == b.front() && a == b); }
-
-// A copy of a template shows as the template's object; `copy` is a copy's length.
-bool CopyOf(std::string_view copy, std::string_view name) {
-  return copy.back() == ')' && SameOfLength(copy.substr(0, name.size()), name) && copy.ends_with(kClone);
-}
-
-uint32_t Filed(std::string_view name) {
-  return static_cast<uint32_t>(name.size()) << 8 | (name.empty() ? 0u : Initial(name));
-}
-
 }  // namespace
 
-bool Screen::NamesFiled() const {
-  for (size_t i = 0; i < _live.size(); ++i)
-    if (Filed(_live[i]->name) != _filed[i]) return false;
-  return true;
-}
-
 void Screen::Look(engine::World& world) {
-  // Renames are not counted: the index holds while every name still has its length and initial.
-  if (_world != &world || _changes != engine::World::objectChanges() || !NamesFiled()) Index(world);
+  if (_world != &world || _changes != engine::World::objectChanges()) Index(world);
   // A change without the load screen shows nothing new, but the old scene is already gone for a touch.
   _loading = !world.pendingScene().empty();
   for (engine::GameObject* screen : Find(kLoadscreen))
@@ -52,20 +33,31 @@ void Screen::Look(engine::World& world) {
       _loading = _loading || cover->gameObject().activeInHierarchy();
 }
 
+Screen::Named& Screen::File(std::string_view name) {
+  auto it = _byName.find(name);
+  if (it == _byName.end()) it = _byName.emplace(std::string(name), Named{}).first;
+  Named& named = it->second;
+  if (named.plain.empty() && named.copies.empty()) _filedNames.push_back(&named);
+  return named;
+}
+
 void Screen::Index(engine::World& world) {
   _world = &world;
   _changes = engine::World::objectChanges();
   _live.clear();
-  _filed.clear();
-  for (auto& places : _byLength) places.clear();
+  for (Named* named : _filedNames) {
+    named->plain.clear();
+    named->copies.clear();
+  }
+  _filedNames.clear();
   for (auto& places : _byInitial) places.clear();
   world.FindObject([&](engine::GameObject& go) {
     const std::string_view name = go.name;
-    if (name.size() >= _byLength.size()) _byLength.resize(name.size() + 1);
-    _byLength[name.size()].push_back(_live.size());
-    if (!name.empty()) _byInitial[Initial(name)].push_back(_live.size());
+    const size_t place = _live.size();
+    File(name).plain.push_back(place);
+    if (name.ends_with(kClone)) File(name.substr(0, name.size() - kClone.size())).copies.push_back(place);
+    if (!name.empty()) _byInitial[Initial(name)].push_back(place);
     _live.push_back(&go);
-    _filed.push_back(Filed(name));
     return false;
   });
   _active.assign(_live.size(), Active::Unknown);
@@ -76,9 +68,9 @@ bool Screen::Shown(size_t place) const {
   return _active[place] == Active::Yes;
 }
 
-const std::vector<size_t>& Screen::OfLength(size_t length) const {
-  static const std::vector<size_t> none;
-  return length < _byLength.size() ? _byLength[length] : none;
+const Screen::Named* Screen::Of(std::string_view name) const {
+  auto it = _byName.find(name);
+  return it == _byName.end() ? nullptr : &it->second;
 }
 
 std::vector<engine::GameObject*> Screen::At(const std::vector<size_t>& places) const {
@@ -89,25 +81,29 @@ std::vector<engine::GameObject*> Screen::At(const std::vector<size_t>& places) c
 }
 
 std::vector<engine::GameObject*> Screen::Find(std::string_view name) const {
+  const Named* named = Of(name);
+  if (!named) return {};
   std::vector<size_t> places;
-  for (size_t i : OfLength(name.size()))
-    if (SameOfLength(_live[i]->name, name) && Shown(i)) places.push_back(i);
+  for (size_t i : named->plain)
+    if (Shown(i)) places.push_back(i);
   const auto plain = static_cast<std::ptrdiff_t>(places.size());
-  for (size_t i : OfLength(name.size() + kClone.size()))
-    if (CopyOf(_live[i]->name, name) && Shown(i)) places.push_back(i);
+  for (size_t i : named->copies)
+    if (Shown(i)) places.push_back(i);
   std::inplace_merge(places.begin(), places.begin() + plain, places.end());
   return At(places);
 }
 
 engine::GameObject* Screen::FindFirst(std::string_view name) const {
+  const Named* named = Of(name);
+  if (!named) return nullptr;
   std::optional<size_t> first;
-  for (size_t i : OfLength(name.size()))
-    if (SameOfLength(_live[i]->name, name) && Shown(i)) {
+  for (size_t i : named->plain)
+    if (Shown(i)) {
       first = i;
       break;
     }
-  for (size_t i : OfLength(name.size() + kClone.size()))
-    if (CopyOf(_live[i]->name, name) && Shown(i)) {
+  for (size_t i : named->copies)
+    if (Shown(i)) {
       if (!first || i < *first) first = i;
       break;
     }
@@ -117,8 +113,9 @@ engine::GameObject* Screen::FindFirst(std::string_view name) const {
 std::vector<engine::GameObject*> Screen::FindExactly(std::initializer_list<std::string_view> names) const {
   std::vector<size_t> places;
   for (std::string_view name : names)
-    for (size_t i : OfLength(name.size()))
-      if (SameOfLength(_live[i]->name, name) && Shown(i)) places.push_back(i);
+    if (const Named* named = Of(name))
+      for (size_t i : named->plain)
+        if (Shown(i)) places.push_back(i);
   std::sort(places.begin(), places.end());
   places.erase(std::unique(places.begin(), places.end()), places.end());
   return At(places);

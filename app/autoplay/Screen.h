@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -64,12 +67,20 @@ class Screen {
   enum class Active : uint8_t { Unknown, Yes, No };
   /// Whether the object at that place in `_live` is active in its hierarchy, worked out once a frame.
   bool Shown(size_t place) const;
-  /// Places in `_live` of the names of that length, in creation order.
-  const std::vector<size_t>& OfLength(size_t length) const;
+  /// The objects of one name, by place in `_live`, in creation order.
+  struct Named {
+    std::vector<size_t> plain;   // named so
+    std::vector<size_t> copies;  // a template's copies: the name and "(Clone)"
+  };
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  /// The objects of that name; null when none has it.
+  const Named* Of(std::string_view name) const;
+  Named& File(std::string_view name);
   std::vector<engine::GameObject*> At(const std::vector<size_t>& places) const;
 
-  /// Whether every name in `_live` still has the length and first letter it was filed under.
-  bool NamesFiled() const;
   /// Files every object of the world anew.
   void Index(engine::World& world);
 
@@ -77,11 +88,12 @@ class Screen {
   bool _loading = false;
   uint64_t _changes = 0;  // the world's object changes at the last index
   std::vector<engine::GameObject*> _live;  // in creation order
-  std::vector<uint32_t> _filed;           // by place in `_live`: the name's length and first letter
   mutable std::vector<Active> _active;     // by place in `_live`
-  // Places in `_live` by the length of the name and by its first letter, so that a look-up
-  // compares only the names that can match. A template's copy is its name and "(Clone)".
-  std::vector<std::vector<size_t>> _byLength;
+  // Every name seen keeps its entry (and its lists' room); those filled at the last index are
+  // emptied at the next.
+  std::unordered_map<std::string, Named, NameHash, std::equal_to<>> _byName;
+  std::vector<Named*> _filedNames;
+  // Places in `_live` by the first letter of the name, for prefixes.
   std::array<std::vector<size_t>, 256> _byInitial;
 };
 

@@ -53,7 +53,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name; }
+const std::string& Component::name() const { return gameObject_->name.str(); }
 
 void Destroy(Object* object) {
   if (auto* w = World::CurrentOrNull()) w->QueueDestroy(object);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ObjectName.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class GameObject : public Object {
 
   ~GameObject() override;
 
-  std::string name;
+  ObjectName name;
   int layer = 0;
   std::string tag = "Untagged";
 

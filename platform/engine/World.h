@@ -148,10 +148,9 @@ class World {
     }
     return nullptr;
   }
-  /// Counts, over every world, creations, destructions, activations and re-parentings of
-  /// objects: a look over all objects made at one count holds at the same count, but for
-  /// renames, which it does not see.
-  static uint64_t objectChanges() { return objectChanges_; }
+  /// Counts, over every world, creations, destructions, activations, re-parentings and renames
+  /// of objects: a look over all objects made at one count holds at the same count.
+  static uint64_t objectChanges() { return detail::g_objectChanges; }
   /// While a batch is open, new objects wait for its end before their hooks run.
   void BeginBatch();
   void EndBatch();
@@ -261,7 +260,6 @@ class World {
   std::vector<std::type_index> moduleOrder_;
   detail::RunLocalStore runLocals_;
   World* previous_ = nullptr;
-  inline static uint64_t objectChanges_ = 0;
 };
 
 }  // namespace engine

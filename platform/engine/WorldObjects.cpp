@@ -13,7 +13,7 @@ namespace engine {
 GameObject* World::CreateObject(std::string name, Transform* parent) {
   std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
   GameObject* raw = go.get();
-  ++objectChanges_;
+  ++detail::g_objectChanges;
   objects_.emplace(raw->GetInstanceID(), std::move(go));
   creationOrder_.push_back(raw);
   if (parent) {
@@ -39,7 +39,7 @@ std::vector<GameObject*> World::AllObjects() const {
 }
 
 void World::OnReparented(GameObject& go, bool becameRoot) {
-  ++objectChanges_;
+  ++detail::g_objectChanges;
   if (!becameRoot) {
     if (go.scene_) std::erase(go.scene_->roots_, &go);
     std::erase(persistentRoots_, &go);
@@ -130,7 +130,7 @@ void World::DeactivateTree(GameObject& go) {
 }
 
 void World::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
-  ++objectChanges_;
+  ++detail::g_objectChanges;
   bool now = go.activeInHierarchy();
   if (wasActiveInHierarchy && !now) DeactivateTree(go);
   if (!wasActiveInHierarchy && now && !IsPending(go)) ActivateTree(go);
@@ -178,7 +178,7 @@ void World::ForgetObject(Object& o) {
   for (size_t i = 0; i < destroyListeners_.size(); ++i) destroyListeners_[i](o);
   o.life_->alive = false;
   o.dead_ = true;
-  ++objectChanges_;
+  ++detail::g_objectChanges;
 }
 
 void World::DestroyComponentNow(Component& c) {
