@@ -61,20 +61,20 @@ GameObject* MakeRunnerPart(const std::string& name, GameObject* parent = nullptr
   return go;
 }
 
-kit::Sprite* Sprite(GameObject* go, Vector3 scale = {1, 1, 1}) {
+kit::Sprite* RunnerSprite(GameObject* go, Vector3 scale = {1, 1, 1}) {
   auto* s = go->AddComponent<kit::Sprite>();
   s->scale = scale;
   return s;
 }
 
-const core::ZindlesId kDeliverers[] = {core::ZindlesId::Dorrit, core::ZindlesId::Quilla, core::ZindlesId::Brannock, core::ZindlesId::Vellin,
+const core::ZindlesId kRunnerDeliverers[] = {core::ZindlesId::Dorrit, core::ZindlesId::Quilla, core::ZindlesId::Brannock, core::ZindlesId::Vellin,
                                  core::ZindlesId::Oskett, core::ZindlesId::Mirri,  core::ZindlesId::Pavvo,    core::ZindlesId::Grumbel};
-const core::ClientsId kClients[] = {core::ClientsId::Mamwell, core::ClientsId::Gnashlings, core::ClientsId::Padrick, core::ClientsId::Nessa,
+const core::ClientsId kRunnerClients[] = {core::ClientsId::Mamwell, core::ClientsId::Gnashlings, core::ClientsId::Padrick, core::ClientsId::Nessa,
                               core::ClientsId::Tolly};
 
 GameObject* BuildDeliverer(engine::Transform* parent, core::ZindlesId id) {
   GameObject* root = GameObject::Create("character" + delivery::IdName(id), parent);
-  Sprite(MakeRunnerPart("Body", root), {1.2f, 1.2f, 1});
+  RunnerSprite(MakeRunnerPart("Body", root), {1.2f, 1.2f, 1});
   auto* animator = root->AddComponent<engine::Animator>();
   animator->AddState({"Fly", 1, true, ""});
   animator->AddState({"Drop", 0.5f, false, "Fly"});
@@ -97,16 +97,16 @@ GameObject* BuildSnake(engine::Transform* parent) {
   auto* snake = root->AddComponent<delivery::ZumbelSnake>();
   root->AddComponent<delivery::ZumbelSnakeDetector>();
   GameObject* body = MakeRunnerPart("Body", root, {0, -kSnakeLength / 2, 0});
-  Sprite(body, {1, kSnakeLength, 1});
+  RunnerSprite(body, {1, kSnakeLength, 1});
   GameObject* open = MakeRunnerPart("EyesOpen", root, {0, -0.4f, -0.1f});
-  Sprite(open, {0.4f, 0.2f, 1});
+  RunnerSprite(open, {0.4f, 0.2f, 1});
   open->SetActive(false);
   GameObject* closed = MakeRunnerPart("EyesClosed", root, {0, -0.4f, -0.1f});
-  Sprite(closed, {0.4f, 0.2f, 1});
+  RunnerSprite(closed, {0.4f, 0.2f, 1});
   snake->_eyesOpen = open;
   snake->_eyesClosed = closed;
   GameObject* tongue = MakeRunnerPart("Tongue", root, snake->_tongueStartPos);
-  Sprite(tongue, {0.1f, 0.5f, 1});
+  RunnerSprite(tongue, {0.1f, 0.5f, 1});
   snake->_tongue = tongue;
   snake->_body = body;
   snake->_collider = collider;
@@ -117,11 +117,11 @@ GameObject* BuildSnake(engine::Transform* parent) {
 
 GameObject* BuildEndWindow(engine::Transform* parent) {
   GameObject* root = GameObject::Create("EndWindow", parent);
-  Sprite(root, {3, 4, 1});
+  RunnerSprite(root, {3, 4, 1});
   auto* window = root->AddComponent<delivery::RunnerEndWindow>();
   window->pivot = MakeRunnerPart("Pivot", root, {0, 2, -0.1f});
   GameObject* light = MakeRunnerPart("LightInWindow", root, {0, 2, -0.05f});
-  Sprite(light, {2, 2, 1});
+  RunnerSprite(light, {2, 2, 1});
   window->_lightInWindow = light;
   return root;
 }
@@ -135,7 +135,7 @@ delivery::ParallaxLayer BackgroundLayer(GameObject* parent, const std::string& n
   layer.speedCoef = speedCoef;
   for (int i = 0; i < kBackgroundPieces; ++i) {
     GameObject* piece = MakeRunnerPart(name + "Chunk" + std::to_string(i), parent, {-100, y, 0});
-    Sprite(piece, {kBackgroundPieceWidth, 3, 1});
+    RunnerSprite(piece, {kBackgroundPieceWidth, 3, 1});
     if (flowers) {
       auto* generator = piece->AddComponent<delivery::ZumbelFlowerChunkGenerator>();
       for (int f = 0; f < 3; ++f)
@@ -158,16 +158,16 @@ delivery::RunnerProgressbar* MakeRunnerProgressBar(GameObject* gui) {
   line->size = {4, 0.3f};
   bar->_progressline = line;
   bar->_movedIcon = MakeRunnerPart("MovedIcon", go);
-  for (core::ZindlesId id : kDeliverers) {
+  for (core::ZindlesId id : kRunnerDeliverers) {
     GameObject* icon = MakeRunnerPart("ZindleIcon" + delivery::IdName(id), bar->_movedIcon.get());
-    Sprite(icon, {0.6f, 0.6f, 1});
+    RunnerSprite(icon, {0.6f, 0.6f, 1});
     auto* name = icon->AddComponent<delivery::ZindleName>();
     name->_zindlesId = id;
     bar->_choosenZindle.emplace_back(name);
   }
-  for (core::ClientsId id : kClients) {
+  for (core::ClientsId id : kRunnerClients) {
     GameObject* icon = MakeRunnerPart("ClientIcon" + delivery::IdName(id), go, {8.5f, 0, 0});
-    Sprite(icon, {0.6f, 0.6f, 1});
+    RunnerSprite(icon, {0.6f, 0.6f, 1});
     auto* name = icon->AddComponent<delivery::ClientName>();
     name->_clientsId = id;
     bar->_choosenClient.emplace_back(name);
@@ -181,7 +181,7 @@ delivery::RunnerProgressbar* MakeRunnerProgressBar(GameObject* gui) {
 }
 
 void RegisterRunnerContent() {
-  for (core::ZindlesId id : kDeliverers)
+  for (core::ZindlesId id : kRunnerDeliverers)
     engine::Templates::Register(delivery::PathFormat(delivery::CharacterConfig::ResourcesPathFormat, delivery::IdName(id)),
                                 engine::Template{"character" + delivery::IdName(id),
                                                  [id](engine::Transform* p) { return BuildDeliverer(p, id); }});
@@ -243,7 +243,7 @@ void BuildRunnerScene(engine::SceneBuilder& builder) {
   GameObject* buttonUp = MakeRunnerPart(kRunnerButtonUpName, gui, {7, -3.5f, 0});
   buttonUp->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 1});
   buttonUp->AddComponent<kit::UIItem>();
-  Sprite(buttonUp, {2, 2, 1});
+  RunnerSprite(buttonUp, {2, 2, 1});
 
   GameObject* back = MakeRunnerPart("BackButton", gui, {-8, 4.2f, 0});
   back->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
