@@ -22,11 +22,11 @@ namespace {
 
 using engine::GameObject;
 
-constexpr int kLayer = ui::PopupCamera::PopupsLayer;
+constexpr int kCycleEndLayer = ui::PopupCamera::PopupsLayer;
 
 GameObject* Child(const std::string& name, GameObject* parent, engine::Vector3 pos = {}) {
   GameObject* go = MakeObject(name, parent ? &parent->transform() : nullptr, pos);
-  go->layer = kLayer;
+  go->layer = kCycleEndLayer;
   return go;
 }
 
@@ -35,7 +35,7 @@ const core::ClientsId kClients[] = {core::ClientsId::Mamwell, core::ClientsId::G
 
 GameObject* BuildEndGame(engine::Transform* parent) {
   GameObject* root = MakeObject("PopupGameEnd", parent);
-  root->layer = kLayer;
+  root->layer = kCycleEndLayer;
   auto* screen = root->AddComponent<delivery::PopupGameEnd>();
   screen->_settings._popupType = ui::PopupType::window;
   // The window grows in place: its hidden position is its shown one.

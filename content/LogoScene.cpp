@@ -40,7 +40,7 @@ using engine::Transform;
 using engine::Vector3;
 using KeypadWindow = services::Logo::DefaultScreens::Age::WindowVerifyAge;
 
-GameObject* Child(const std::string& name, Transform* parent, Vector3 pos = {}) {
+GameObject* LogoChild(const std::string& name, Transform* parent, Vector3 pos = {}) {
   auto* go = GameObject::Create(name, parent);
   go->transform().SetLocalPosition(pos);
   return go;
@@ -53,7 +53,7 @@ GameObject* Text(const std::string& name, Transform* parent, Vector3 pos, const 
 // A touch area with a face and a caption: what a child sees and taps.
 template <class B>
 B* Button(const std::string& name, Transform* parent, Vector3 pos, Vector3 size, const std::string& key = {}) {
-  auto* go = Child(name, parent, pos);
+  auto* go = LogoChild(name, parent, pos);
   go->AddComponent<engine::BoxCollider>()->SetSize({size.x, size.y, 1});
   go->AddComponent<kit::UIItem>();
   auto* face = go->AddComponent<kit::Sprite>();
@@ -66,10 +66,10 @@ B* Button(const std::string& name, Transform* parent, Vector3 pos, Vector3 size,
 template <class B>
 B* StateButton(const std::string& name, Transform* parent, Vector3 pos, const std::string& key) {
   auto* button = Button<B>(name, parent, pos, {2.2f, 0.9f, 1}, key);
-  GameObject* active = Child("Active", &button->transform());
+  GameObject* active = LogoChild("Active", &button->transform());
   active->AddComponent<kit::Sprite>()->color = {0.3f, 0.8f, 0.3f, 1};
   active->SetActive(false);
-  GameObject* inactive = Child("Inactive", &button->transform());
+  GameObject* inactive = LogoChild("Inactive", &button->transform());
   inactive->AddComponent<kit::Sprite>()->color = {0.6f, 0.6f, 0.6f, 1};
   button->_active = active;
   button->_inactive = inactive;
@@ -78,15 +78,15 @@ B* StateButton(const std::string& name, Transform* parent, Vector3 pos, const st
 }
 
 services::WindowLogoAnimation* BuildLogoWindow(Transform* parent) {
-  auto* go = Child("LogoWindow", parent);
+  auto* go = LogoChild("LogoWindow", parent);
   auto* window = go->AddComponent<services::WindowLogoAnimation>();
-  auto* logo = Child("Logo", &go->transform());
+  auto* logo = LogoChild("Logo", &go->transform());
   auto* animator = logo->AddComponent<engine::Animator>();
   animator->AddState({"Idle", 1.0f, true, ""});
   animator->AddState({"ShowLogo", 1.5f, false, "Idle"});
   animator->AddTriggerTransition(services::WindowLogoAnimation::ShowLogoTrigger, "ShowLogo");
   logo->AddComponent<kit::Sprite>()->scale = {4, 4, 1};
-  auto* circle = Child("Circle", &logo->transform(), {0, 0, 0.1f});
+  auto* circle = LogoChild("Circle", &logo->transform(), {0, 0, 0.1f});
   circle->AddComponent<kit::Sprite>()->scale = {5, 5, 1};
   auto* spriteAnimator = circle->AddComponent<kit::SpriteAnimator>();
   Text("AppName", &logo->transform(), {0, -3, -0.1f}, "Common.AppName", 0.6f);
@@ -98,25 +98,25 @@ services::WindowLogoAnimation* BuildLogoWindow(Transform* parent) {
 }
 
 KeypadWindow* BuildAgeWindow(Transform* parent) {
-  auto* go = Child("AgeWindow", parent);
+  auto* go = LogoChild("AgeWindow", parent);
   auto* window = go->AddComponent<KeypadWindow>();
-  auto* root = Child("AgeWindowRoot", &go->transform());
+  auto* root = LogoChild("AgeWindowRoot", &go->transform());
   Text("AgeTitle", &root->transform(), {0, 3, 0}, "FirstRun.Age.Title", 0.6f);
 
-  auto* valueObject = Child("AgeValue", &root->transform(), {0, 1.5f, 0});
+  auto* valueObject = LogoChild("AgeValue", &root->transform(), {0, 1.5f, 0});
   auto* valueLabel = valueObject->AddComponent<kit::Label>();
   valueLabel->alignment = kit::TextAlignment::Center;
   valueLabel->fontSize = 0.8f;
   auto* view = valueObject->AddComponent<services::AgeInputView>();
   view->_valueLabel = valueLabel;
 
-  auto* numbers = Child("AgeNumbers", &root->transform(), {0, -0.5f, 0});
+  auto* numbers = LogoChild("AgeNumbers", &root->transform(), {0, -0.5f, 0});
   numbers->AddComponent<services::AgeNumbersScrollController>();
   for (int digit = 0; digit <= 9; ++digit) {
     const std::string name = "AgeInputButton" + std::to_string(digit);
     const float x = (static_cast<float>(digit) - 4.5f) * 1.1f;
     auto* key = Button<services::AgeInputButton>(name, &numbers->transform(), {x, 0, 0}, {1, 1, 1});
-    auto* caption = Child(name + "Caption", &key->transform(), {0, 0, -0.1f});
+    auto* caption = LogoChild(name + "Caption", &key->transform(), {0, 0, -0.1f});
     auto* label = caption->AddComponent<kit::Label>();
     label->text = std::to_string(digit);
     label->alignment = kit::TextAlignment::Center;
@@ -139,9 +139,9 @@ KeypadWindow* BuildAgeWindow(Transform* parent) {
 }
 
 services::WindowAskForConsent* BuildConsentWindow(Transform* parent) {
-  auto* go = Child("ConsentWindow", parent);
+  auto* go = LogoChild("ConsentWindow", parent);
   auto* window = go->AddComponent<services::WindowAskForConsent>();
-  auto* root = Child("ConsentWindowRoot", &go->transform());
+  auto* root = LogoChild("ConsentWindowRoot", &go->transform());
 
   auto* question = Text("ConsentTitle", &root->transform(), {0, 2, 0}, "FirstRun.Consent.Title");
   auto* yes = Button<services::ButtonConsentResult>("ConsentYesButton", &root->transform(), {-2, -1, 0},
@@ -156,7 +156,7 @@ services::WindowAskForConsent* BuildConsentWindow(Transform* parent) {
 
   // Each answer page has its own accept button, so the window cannot end unanswered.
   auto page = [&](const char* name, const char* key) {
-    auto* p = Child(name, &root->transform());
+    auto* p = LogoChild(name, &root->transform());
     Text(std::string(name) + "Text", &p->transform(), {0, 1, 0}, key);
     auto* accept = Button<services::ButtonAccept>("ConsentAcceptButton", &p->transform(), {0, -2, 0},
                                                   {2.2f, 0.9f, 1}, "FirstRun.Accept");
@@ -170,9 +170,9 @@ services::WindowAskForConsent* BuildConsentWindow(Transform* parent) {
 }
 
 services::WindowsTermsOfUse* BuildTermsWindow(Transform* parent) {
-  auto* go = Child("TermsWindow", parent);
+  auto* go = LogoChild("TermsWindow", parent);
   auto* window = go->AddComponent<services::WindowsTermsOfUse>();
-  auto* root = Child("TermsWindowRoot", &go->transform());
+  auto* root = LogoChild("TermsWindowRoot", &go->transform());
   Text("TermsTitle", &root->transform(), {0, 3, 0}, "FirstRun.Terms.Title", 0.6f);
   Text("TermsBody", &root->transform(), {0, 1, 0}, "FirstRun.Terms.Body", 0.4f);
   // The two documents the body names, each a link behind the gate and the internet check.
@@ -192,11 +192,11 @@ services::WindowsTermsOfUse* BuildTermsWindow(Transform* parent) {
 }  // namespace
 
 void BuildLogoScene(engine::SceneBuilder&) {
-  auto* cameraObject = Child("LogoCamera", nullptr, {0, 0, -10});
+  auto* cameraObject = LogoChild("LogoCamera", nullptr, {0, 0, -10});
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->cullingMask = 1u;  // the default layer; popups have their own camera
 
-  auto* windows = Child("FirstRunWindows", nullptr);
+  auto* windows = LogoChild("FirstRunWindows", nullptr);
   auto* controller = windows->AddComponent<services::LogoController>();
   controller->_logoWindows = {
       BuildLogoWindow(&windows->transform()),
@@ -205,11 +205,11 @@ void BuildLogoScene(engine::SceneBuilder&) {
       BuildTermsWindow(&windows->transform()),
   };
 
-  auto* loader = Child("AutoLoader", nullptr)->AddComponent<services::AutoLoader>();
+  auto* loader = LogoChild("AutoLoader", nullptr)->AddComponent<services::AutoLoader>();
   loader->_logoController = controller;
 
   // The app-wide back-key event lives from the first scene on; it keeps itself across loads.
-  Child("AndroidBackButton", nullptr)->AddComponent<core::AndroidBackButton>();
+  LogoChild("AndroidBackButton", nullptr)->AddComponent<core::AndroidBackButton>();
 }
 
 }  // namespace content

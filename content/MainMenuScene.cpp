@@ -16,7 +16,7 @@ namespace content {
 
 namespace {
 
-void PopupButton(const char* name, engine::Vector3 position, engine::Vector3 size, ui::PopupId popup) {
+void MenuPopupButton(const char* name, engine::Vector3 position, engine::Vector3 size, ui::PopupId popup) {
   engine::GameObject* go = MakeObject(name, nullptr, position);
   go->AddComponent<engine::BoxCollider>()->SetSize(size);
   go->AddComponent<kit::UIItem>();
@@ -30,8 +30,8 @@ void BuildMainMenuScene(engine::SceneBuilder& builder) {
   // Camera, popups and the standard back key: the top popup closes, else the app asks to close.
   BuildEmptyScene(builder, core::LevelId::MainMenu);
   MakeSprite("Background", nullptr, {0, 0, 5})->scale = {18, 10, 1};
-  PopupButton(kMainMenuPlayButtonName, {0, -1, 0}, {3, 3, 1}, ui::PopupId::PeopleTablet);
-  PopupButton(kMainMenuSettingsButtonName, {7.5f, 4, 0}, {1, 1, 1}, ui::PopupId::Settings);
+  MenuPopupButton(kMainMenuPlayButtonName, {0, -1, 0}, {3, 3, 1}, ui::PopupId::PeopleTablet);
+  MenuPopupButton(kMainMenuSettingsButtonName, {7.5f, 4, 0}, {1, 1, 1}, ui::PopupId::Settings);
   engine::GameObject* iconSlot = MakeObject(kMainMenuSmallIconSlotName, nullptr, {7.5f, -4, 0});
   auto* controller = MakeObject("MainMenuController", nullptr)->AddComponent<delivery::MainMenuController>();
   controller->_smallIconButton = MakeSmallIconButton(iconSlot)->GetComponent<plexa::SmallIconButton>();

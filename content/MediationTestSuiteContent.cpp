@@ -21,7 +21,7 @@ using engine::Vector2;
 using namespace canvas_elements;
 
 // Canvas units of the screen's reference resolution: seven rows of zone buttons 100 apart.
-constexpr Vector2 kReference{1920, 1080};
+constexpr Vector2 kSuiteReference{1920, 1080};
 constexpr Vector2 kZoneButtonSize{420, 90};
 
 GameObject* BuildZoneButton(Transform* parent) {
@@ -36,16 +36,16 @@ GameObject* BuildZoneButton(Transform* parent) {
 
 GameObject* BuildScreen(Transform* parent) {
   auto* root = GameObject::Create("MediationTestSuiteController", parent);
-  root->AddComponent<canvas::CanvasScaler>()->referenceResolution = kReference;
+  root->AddComponent<canvas::CanvasScaler>()->referenceResolution = kSuiteReference;
   root->AddComponent<canvas::Canvas>()->sortingOrder = 1100;
   auto* screen = root->AddComponent<MediationTestSuiteController>();
   screen->_buttonPrefab = engine::Template{"ZoneButton", BuildZoneButton};
 
   // A backdrop over the whole screen keeps taps off the canvases beneath.
-  AddImage(Element("Background", &root->transform(), {}, kReference), {0, 0, 0, 0.85f});
+  AddImage(Element("Background", &root->transform(), {}, kSuiteReference), {0, 0, 0, 0.85f});
 
-  const float top = kReference.y / 2;
-  auto* picker = Element("AdTypePicker", &root->transform(), {-kReference.x / 2 + 260, top - 120}, {360, 60});
+  const float top = kSuiteReference.y / 2;
+  auto* picker = Element("AdTypePicker", &root->transform(), {-kSuiteReference.x / 2 + 260, top - 120}, {360, 60});
   AddImage(picker, engine::Color::white());
   screen->_adTypePicker = picker->AddComponent<canvas::Dropdown>();
   screen->_adTypePicker->AddOptions({"Banner", "Interstitial", "Rewarded"});
@@ -71,11 +71,11 @@ GameObject* BuildScreen(Transform* parent) {
   screen->_rewardParent = list("RewardList");
 
   // The advertising log down the right side.
-  auto* log = Element("LogPanel", &root->transform(), {kReference.x / 2 - 360, -60}, {680, kReference.y - 280});
+  auto* log = Element("LogPanel", &root->transform(), {kSuiteReference.x / 2 - 360, -60}, {680, kSuiteReference.y - 280});
   AddImage(log, {1, 1, 1, 0.1f}, false);
   auto* panel = log->AddComponent<ads::mediation::MediationTestSuiteLogPanel>();
   auto* scroll = log->AddComponent<canvas::ScrollRect>();
-  auto* content = Element("Content", &log->transform(), {-340, (kReference.y - 280) / 2}, {680, 0}, {0, 1});
+  auto* content = Element("Content", &log->transform(), {-340, (kSuiteReference.y - 280) / 2}, {680, 0}, {0, 1});
   scroll->content = content->GetComponent<canvas::RectTransform>();
   auto* logLabel = Element("LogLabel", &content->transform(), {}, {680, MediationTestSuiteController::ButtonOffsetY}, {0, 1});
   panel->_logLabel = AddText(logLabel, "", 14);
@@ -90,10 +90,10 @@ GameObject* BuildScreen(Transform* parent) {
     AddButton(go, screen->_bindings, std::move(click));
     AddLabelChild(go, text, 24)->alignment = kit::TextAnchor::MiddleCenter;
   };
-  control("MediationTestSuiteCloseButton", {kReference.x / 2 - 200, top - 110}, "Close", [screen] { screen->Hide(); });
-  control("StartBannersRotationButton", {kReference.x / 2 - 900, -top + 80}, "Restart banner rotation",
+  control("MediationTestSuiteCloseButton", {kSuiteReference.x / 2 - 200, top - 110}, "Close", [screen] { screen->Hide(); });
+  control("StartBannersRotationButton", {kSuiteReference.x / 2 - 900, -top + 80}, "Restart banner rotation",
           [screen] { screen->StartBannersRotation(); });
-  control("StartWaterfallButton", {kReference.x / 2 - 560, -top + 80}, "Restart waterfall",
+  control("StartWaterfallButton", {kSuiteReference.x / 2 - 560, -top + 80}, "Restart waterfall",
           [screen] { screen->StartWaterfall(); });
 
   root->SetActive(false);

@@ -27,7 +27,7 @@ constexpr int kLayer = ui::PopupCamera::PopupsLayer;
 // Only the hidden tester buttons.
 constexpr int kTesterButtonsLayer = 6;
 
-engine::GameObject* Child(const char* name, engine::Transform* parent, engine::Vector3 pos = {}) {
+engine::GameObject* PopupContentChild(const char* name, engine::Transform* parent, engine::Vector3 pos = {}) {
   auto* go = engine::GameObject::Create(name, parent);
   go->layer = kLayer;
   go->transform().SetLocalPosition(pos);
@@ -44,12 +44,12 @@ ui::KitUniversalSprite* AddUniversalSprite(engine::GameObject* go, engine::Color
 }
 
 engine::GameObject* BuildPopupsCamera(engine::Transform* parent) {
-  auto* root = Child("PopupsCamera", parent);
+  auto* root = PopupContentChild("PopupsCamera", parent);
   auto* manager = root->AddComponent<ui::PopupManager>();
 
   // The camera sits at the root's origin looking along +z: popups lie at z 80, 75, 70...,
   // the dimmer and the blocking collider behind them, so a popup's buttons are hit first.
-  auto* camObject = Child("PopupCamera", &root->transform());
+  auto* camObject = PopupContentChild("PopupCamera", &root->transform());
   auto* camera = camObject->AddComponent<engine::Camera>();
   camera->depth = 100;
   camera->cullingMask = 1u << kLayer;
@@ -57,10 +57,10 @@ engine::GameObject* BuildPopupsCamera(engine::Transform* parent) {
   auto* popupCamera = camObject->AddComponent<ui::PopupCamera>();
   popupCamera->camera = camera;
 
-  auto* dimmer = Child("Dummy", &camObject->transform(), {0, 0, 95});
+  auto* dimmer = PopupContentChild("Dummy", &camObject->transform(), {0, 0, 95});
   popupCamera->dummySprite = AddUniversalSprite(dimmer, {0, 0, 0, 0}, {60, 60, 1});
 
-  auto* blocker = Child("BlockCollider", &camObject->transform(), {0, 0, 98});
+  auto* blocker = PopupContentChild("BlockCollider", &camObject->transform(), {0, 0, 98});
   auto* collider = blocker->AddComponent<engine::BoxCollider>();
   collider->SetSize({200, 200, 1});
   collider->SetEnabled(false);
@@ -69,14 +69,14 @@ engine::GameObject* BuildPopupsCamera(engine::Transform* parent) {
   // Hidden tester buttons in the top corners, seen through a camera of their own that stays
   // on while no popup shows, in front of every popup; each 0.3 units (3 % of the view's
   // height) square.
-  auto* testerCamObject = Child("TesterButtonsCamera", &root->transform());
+  auto* testerCamObject = PopupContentChild("TesterButtonsCamera", &root->transform());
   testerCamObject->layer = kTesterButtonsLayer;
   auto* testerCamera = testerCamObject->AddComponent<engine::Camera>();
   testerCamera->depth = 101;
   testerCamera->cullingMask = 1u << kTesterButtonsLayer;
   testerCamera->orthographicSize = 5;
   auto testerButton = [&](const char* name, kit::AnchorPoint corner, engine::Vector2 offset) {
-    auto* button = Child(name, &testerCamObject->transform(), {0, 0, 1});
+    auto* button = PopupContentChild(name, &testerCamObject->transform(), {0, 0, 1});
     button->layer = kTesterButtonsLayer;
     button->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 1});
     button->AddComponent<kit::UIItem>();
@@ -96,8 +96,8 @@ engine::GameObject* BuildPopupsCamera(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildWindowPopup(engine::Transform* parent) {
-  auto* root = Child("WindowPopup", parent);
-  auto* window = Child("Window", &root->transform());
+  auto* root = PopupContentChild("WindowPopup", parent);
+  auto* window = PopupContentChild("Window", &root->transform());
   AddUniversalSprite(window, engine::Color::white(), {8, 6, 1});
   auto* screen = root->AddComponent<ui::PopupScreenWindow>();
   screen->_settings._popupType = ui::PopupType::window;
@@ -110,18 +110,18 @@ engine::GameObject* BuildWindowPopup(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildFullscreenPopup(engine::Transform* parent) {
-  auto* root = Child("FullscreenPopup", parent);
+  auto* root = PopupContentChild("FullscreenPopup", parent);
   auto* screen = root->AddComponent<ui::PopupScreenFullscreen>();
   screen->_settings._popupType = ui::PopupType::fullscreen;
 
-  auto* bg = Child("Background", &root->transform(), {0, 0, 2});
+  auto* bg = PopupContentChild("Background", &root->transform(), {0, 0, 2});
   screen->_mainBG.emplace_back(AddUniversalSprite(bg, {0.2f, 0.6f, 0.9f, 1}, {40, 40, 1}));
 
-  auto* panel = Child("Panel", &root->transform());
+  auto* panel = PopupContentChild("Panel", &root->transform());
   screen->_elems.emplace_back(panel);
-  auto* icon = Child("Icon", &panel->transform(), {0, 1, 0});
+  auto* icon = PopupContentChild("Icon", &panel->transform(), {0, 1, 0});
   screen->_sprites.emplace_back(icon->AddComponent<kit::Sprite>());
-  auto* title = Child("Title", &panel->transform(), {0, 3, 0});
+  auto* title = PopupContentChild("Title", &panel->transform(), {0, 3, 0});
   auto* label = title->AddComponent<kit::Label>();
   label->alignment = kit::TextAlignment::Center;
   auto* localized = title->AddComponent<ui::LocalizationLabel>();
@@ -137,7 +137,7 @@ engine::GameObject* BuildFullscreenPopup(engine::Transform* parent) {
 }  // namespace
 
 engine::GameObject* MakePopupObject(const std::string& name, engine::Transform* parent, engine::Vector3 position) {
-  return Child(name.c_str(), parent, position);
+  return PopupContentChild(name.c_str(), parent, position);
 }
 
 engine::GameObject* MakePopupText(const std::string& name, engine::Transform* parent, engine::Vector3 position,
@@ -148,7 +148,7 @@ engine::GameObject* MakePopupText(const std::string& name, engine::Transform* pa
 }
 
 engine::GameObject* MakePopupCloseButton(engine::Transform* parent) {
-  auto* button = Child("CloseButton", parent);
+  auto* button = PopupContentChild("CloseButton", parent);
   button->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 1.5f, 1});
   button->AddComponent<kit::UIItem>();
   button->AddComponent<ui::PopupCloseButton>();

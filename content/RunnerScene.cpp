@@ -55,26 +55,26 @@ constexpr float kSnakeLength = 6;
 constexpr int kBackgroundPieces = 7;
 constexpr float kBackgroundPieceWidth = 6;
 
-GameObject* Make(const std::string& name, GameObject* parent = nullptr, Vector3 pos = {}) {
+GameObject* MakeRunnerPart(const std::string& name, GameObject* parent = nullptr, Vector3 pos = {}) {
   GameObject* go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
   go->transform().SetLocalPosition(pos);
   return go;
 }
 
-kit::Sprite* Sprite(GameObject* go, Vector3 scale = {1, 1, 1}) {
+kit::Sprite* RunnerSprite(GameObject* go, Vector3 scale = {1, 1, 1}) {
   auto* s = go->AddComponent<kit::Sprite>();
   s->scale = scale;
   return s;
 }
 
-const core::ZindlesId kDeliverers[] = {core::ZindlesId::Dorrit, core::ZindlesId::Quilla, core::ZindlesId::Brannock, core::ZindlesId::Vellin,
+const core::ZindlesId kRunnerDeliverers[] = {core::ZindlesId::Dorrit, core::ZindlesId::Quilla, core::ZindlesId::Brannock, core::ZindlesId::Vellin,
                                  core::ZindlesId::Oskett, core::ZindlesId::Mirri,  core::ZindlesId::Pavvo,    core::ZindlesId::Grumbel};
-const core::ClientsId kClients[] = {core::ClientsId::Mamwell, core::ClientsId::Gnashlings, core::ClientsId::Padrick, core::ClientsId::Nessa,
+const core::ClientsId kRunnerClients[] = {core::ClientsId::Mamwell, core::ClientsId::Gnashlings, core::ClientsId::Padrick, core::ClientsId::Nessa,
                               core::ClientsId::Tolly};
 
 GameObject* BuildDeliverer(engine::Transform* parent, core::ZindlesId id) {
   GameObject* root = GameObject::Create("character" + delivery::IdName(id), parent);
-  Sprite(Make("Body", root), {1.2f, 1.2f, 1});
+  RunnerSprite(MakeRunnerPart("Body", root), {1.2f, 1.2f, 1});
   auto* animator = root->AddComponent<engine::Animator>();
   animator->AddState({"Fly", 1, true, ""});
   animator->AddState({"Drop", 0.5f, false, "Fly"});
@@ -83,7 +83,7 @@ GameObject* BuildDeliverer(engine::Transform* parent, core::ZindlesId id) {
   animator->AddTriggerTransition("Win", "Win");
   auto* figure = root->AddComponent<delivery::RunnerCharacterController>();
   figure->_animator = animator;
-  figure->_cakeboxWp = Make("CakeboxPoint", root, {0, -0.8f, -0.1f});
+  figure->_cakeboxWp = MakeRunnerPart("CakeboxPoint", root, {0, -0.8f, -0.1f});
   return root;
 }
 
@@ -96,32 +96,32 @@ GameObject* BuildSnake(engine::Transform* parent) {
   auto* obstacle = root->AddComponent<delivery::RunnerObstacle>();
   auto* snake = root->AddComponent<delivery::ZumbelSnake>();
   root->AddComponent<delivery::ZumbelSnakeDetector>();
-  GameObject* body = Make("Body", root, {0, -kSnakeLength / 2, 0});
-  Sprite(body, {1, kSnakeLength, 1});
-  GameObject* open = Make("EyesOpen", root, {0, -0.4f, -0.1f});
-  Sprite(open, {0.4f, 0.2f, 1});
+  GameObject* body = MakeRunnerPart("Body", root, {0, -kSnakeLength / 2, 0});
+  RunnerSprite(body, {1, kSnakeLength, 1});
+  GameObject* open = MakeRunnerPart("EyesOpen", root, {0, -0.4f, -0.1f});
+  RunnerSprite(open, {0.4f, 0.2f, 1});
   open->SetActive(false);
-  GameObject* closed = Make("EyesClosed", root, {0, -0.4f, -0.1f});
-  Sprite(closed, {0.4f, 0.2f, 1});
+  GameObject* closed = MakeRunnerPart("EyesClosed", root, {0, -0.4f, -0.1f});
+  RunnerSprite(closed, {0.4f, 0.2f, 1});
   snake->_eyesOpen = open;
   snake->_eyesClosed = closed;
-  GameObject* tongue = Make("Tongue", root, snake->_tongueStartPos);
-  Sprite(tongue, {0.1f, 0.5f, 1});
+  GameObject* tongue = MakeRunnerPart("Tongue", root, snake->_tongueStartPos);
+  RunnerSprite(tongue, {0.1f, 0.5f, 1});
   snake->_tongue = tongue;
   snake->_body = body;
   snake->_collider = collider;
-  snake->_collisionEfect = Make("CollisionEffect", root, {0, 0, -0.2f})->AddComponent<engine::ParticleSystem>();
+  snake->_collisionEfect = MakeRunnerPart("CollisionEffect", root, {0, 0, -0.2f})->AddComponent<engine::ParticleSystem>();
   obstacle->snakeAnim = snake;
   return root;
 }
 
 GameObject* BuildEndWindow(engine::Transform* parent) {
   GameObject* root = GameObject::Create("EndWindow", parent);
-  Sprite(root, {3, 4, 1});
+  RunnerSprite(root, {3, 4, 1});
   auto* window = root->AddComponent<delivery::RunnerEndWindow>();
-  window->pivot = Make("Pivot", root, {0, 2, -0.1f});
-  GameObject* light = Make("LightInWindow", root, {0, 2, -0.05f});
-  Sprite(light, {2, 2, 1});
+  window->pivot = MakeRunnerPart("Pivot", root, {0, 2, -0.1f});
+  GameObject* light = MakeRunnerPart("LightInWindow", root, {0, 2, -0.05f});
+  RunnerSprite(light, {2, 2, 1});
   window->_lightInWindow = light;
   return root;
 }
@@ -134,12 +134,12 @@ delivery::ParallaxLayer BackgroundLayer(GameObject* parent, const std::string& n
   layer.name = name;
   layer.speedCoef = speedCoef;
   for (int i = 0; i < kBackgroundPieces; ++i) {
-    GameObject* piece = Make(name + "Chunk" + std::to_string(i), parent, {-100, y, 0});
-    Sprite(piece, {kBackgroundPieceWidth, 3, 1});
+    GameObject* piece = MakeRunnerPart(name + "Chunk" + std::to_string(i), parent, {-100, y, 0});
+    RunnerSprite(piece, {kBackgroundPieceWidth, 3, 1});
     if (flowers) {
       auto* generator = piece->AddComponent<delivery::ZumbelFlowerChunkGenerator>();
       for (int f = 0; f < 3; ++f)
-        generator->flowers.emplace_back(Make("Flower" + std::to_string(f), piece, {1.0f + 2.0f * f, 1.5f, -0.1f}));
+        generator->flowers.emplace_back(MakeRunnerPart("Flower" + std::to_string(f), piece, {1.0f + 2.0f * f, 1.5f, -0.1f}));
     }
     delivery::ParallaxChunkData chunk;
     chunk._transform = piece;
@@ -152,28 +152,28 @@ delivery::ParallaxLayer BackgroundLayer(GameObject* parent, const std::string& n
 }  // namespace
 
 delivery::RunnerProgressbar* MakeRunnerProgressBar(GameObject* gui) {
-  GameObject* go = Make("ProgressBar", gui, {-4, 4.2f, 0});
+  GameObject* go = MakeRunnerPart("ProgressBar", gui, {-4, 4.2f, 0});
   auto* bar = go->AddComponent<delivery::RunnerProgressbar>();
-  auto* line = Make("ProgressLine", go)->AddComponent<engine::SpriteRenderer>();
+  auto* line = MakeRunnerPart("ProgressLine", go)->AddComponent<engine::SpriteRenderer>();
   line->size = {4, 0.3f};
   bar->_progressline = line;
-  bar->_movedIcon = Make("MovedIcon", go);
-  for (core::ZindlesId id : kDeliverers) {
-    GameObject* icon = Make("ZindleIcon" + delivery::IdName(id), bar->_movedIcon.get());
-    Sprite(icon, {0.6f, 0.6f, 1});
+  bar->_movedIcon = MakeRunnerPart("MovedIcon", go);
+  for (core::ZindlesId id : kRunnerDeliverers) {
+    GameObject* icon = MakeRunnerPart("ZindleIcon" + delivery::IdName(id), bar->_movedIcon.get());
+    RunnerSprite(icon, {0.6f, 0.6f, 1});
     auto* name = icon->AddComponent<delivery::ZindleName>();
     name->_zindlesId = id;
     bar->_choosenZindle.emplace_back(name);
   }
-  for (core::ClientsId id : kClients) {
-    GameObject* icon = Make("ClientIcon" + delivery::IdName(id), go, {8.5f, 0, 0});
-    Sprite(icon, {0.6f, 0.6f, 1});
+  for (core::ClientsId id : kRunnerClients) {
+    GameObject* icon = MakeRunnerPart("ClientIcon" + delivery::IdName(id), go, {8.5f, 0, 0});
+    RunnerSprite(icon, {0.6f, 0.6f, 1});
     auto* name = icon->AddComponent<delivery::ClientName>();
     name->_clientsId = id;
     bar->_choosenClient.emplace_back(name);
     if (id != core::ClientsId::Gnashlings) continue;
     for (core::GnashlingsId face : {core::GnashlingsId::red, core::GnashlingsId::brown, core::GnashlingsId::blue}) {
-      GameObject* f = Make("Face" + delivery::IdName(face), icon);
+      GameObject* f = MakeRunnerPart("Face" + delivery::IdName(face), icon);
       f->AddComponent<delivery::GnashlingController>()->_gnashlingId = face;
     }
   }
@@ -181,7 +181,7 @@ delivery::RunnerProgressbar* MakeRunnerProgressBar(GameObject* gui) {
 }
 
 void RegisterRunnerContent() {
-  for (core::ZindlesId id : kDeliverers)
+  for (core::ZindlesId id : kRunnerDeliverers)
     engine::Templates::Register(delivery::PathFormat(delivery::CharacterConfig::ResourcesPathFormat, delivery::IdName(id)),
                                 engine::Template{"character" + delivery::IdName(id),
                                                  [id](engine::Transform* p) { return BuildDeliverer(p, id); }});
@@ -193,7 +193,7 @@ void RegisterRunnerContent() {
 void BuildRunnerScene(engine::SceneBuilder& builder) {
   // Start order is creation order: the follower reads the visible width first, then the
   // controller sets the run up, then the bar shows its defaults.
-  GameObject* cameraObject = Make("RunnerCamera", nullptr, {0, 0, -10});
+  GameObject* cameraObject = MakeRunnerPart("RunnerCamera", nullptr, {0, 0, -10});
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->cullingMask = 1u;
   camera->orthographicSize = 5;
@@ -201,27 +201,27 @@ void BuildRunnerScene(engine::SceneBuilder& builder) {
   follow->camera = camera;
   follow->xMin = 0;
 
-  GameObject* controllerObject = Make(kRunnerControllerName);
+  GameObject* controllerObject = MakeRunnerPart(kRunnerControllerName);
   auto* controller = controllerObject->AddComponent<delivery::RunnerGameController>();
 
-  GameObject* gui = Make("GUI", cameraObject, {0, 0, 10});
+  GameObject* gui = MakeRunnerPart("GUI", cameraObject, {0, 0, 10});
   controller->progressBar = MakeRunnerProgressBar(gui);
   GameObject* smallIcon = MakeSmallIconButton(gui);
   smallIcon->transform().SetLocalPosition({-3.5f, 3.5f, -1});
   controller->_smallIconButton = smallIcon->GetComponent<plexa::SmallIconButton>();
 
-  GameObject* parallaxObject = Make("Parallax", nullptr, {0, 0, 20});
+  GameObject* parallaxObject = MakeRunnerPart("Parallax", nullptr, {0, 0, 20});
   auto* parallax = parallaxObject->AddComponent<delivery::ParallaxController>();
   parallax->backgroundCamera = camera;
   parallax->backgroundConfig = {BackgroundLayer(parallaxObject, "Hills", 0.3f, 2, false),
                                 BackgroundLayer(parallaxObject, "Meadow", 1.0f, -3.5f, true)};
 
-  GameObject* flyer = Make(kRunnerFlyerName, nullptr, {0, 0, 0});
+  GameObject* flyer = MakeRunnerPart(kRunnerFlyerName, nullptr, {0, 0, 0});
   auto* player = flyer->AddComponent<delivery::RunnerPlayerController>();
   player->movementSpeed = 6;
   player->gravity = 10;
-  player->topRestriction = Make("TopRestriction", nullptr, {0, 4.3f, 0});
-  player->bottomRestriction = Make("BottomRestriction", nullptr, {0, -4.3f, 0});
+  player->topRestriction = MakeRunnerPart("TopRestriction", nullptr, {0, 4.3f, 0});
+  player->bottomRestriction = MakeRunnerPart("BottomRestriction", nullptr, {0, -4.3f, 0});
   player->parallaxController = parallax;
   auto* trigger = flyer->AddComponent<engine::BoxCollider>();
   trigger->SetSize({1, 1, 1});
@@ -229,23 +229,23 @@ void BuildRunnerScene(engine::SceneBuilder& builder) {
   flyer->AddComponent<delivery::RunnerPlayerCollisionDetector>()->playerController = player;
   follow->target = flyer;
 
-  GameObject* courseObject = Make("Obstacles");
+  GameObject* courseObject = MakeRunnerPart("Obstacles");
   auto* course = courseObject->AddComponent<delivery::RunnerObstacleController>();
   course->obstaclePrefabs = {engine::Templates::Find(kRunnerSnakeAPath), engine::Templates::Find(kRunnerSnakeBPath)};
   course->window = engine::Templates::Find(kRunnerEndWindowPath);
-  course->topPivot = Make("TopPivot", courseObject, {0, 5, 0});
-  course->bottomPivot = Make("BottomPivot", courseObject, {0, -5, 0});
+  course->topPivot = MakeRunnerPart("TopPivot", courseObject, {0, 5, 0});
+  course->bottomPivot = MakeRunnerPart("BottomPivot", courseObject, {0, -5, 0});
   course->distanceBetweenObstacles = 12;
   course->firstObstacleGenerationDistance = 8;
   course->minimumPassageWight = 3;
   course->cooldownZone = 12;
 
-  GameObject* buttonUp = Make(kRunnerButtonUpName, gui, {7, -3.5f, 0});
+  GameObject* buttonUp = MakeRunnerPart(kRunnerButtonUpName, gui, {7, -3.5f, 0});
   buttonUp->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 1});
   buttonUp->AddComponent<kit::UIItem>();
-  Sprite(buttonUp, {2, 2, 1});
+  RunnerSprite(buttonUp, {2, 2, 1});
 
-  GameObject* back = Make("BackButton", gui, {-8, 4.2f, 0});
+  GameObject* back = MakeRunnerPart("BackButton", gui, {-8, 4.2f, 0});
   back->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
   auto* backItem = back->AddComponent<kit::UIItem>();
   auto* backButton = back->AddComponent<ui::LevelChangerButton>();
@@ -256,7 +256,7 @@ void BuildRunnerScene(engine::SceneBuilder& builder) {
   controller->obstacleController = course;
   controller->cameraFollow = follow;
   controller->_zindleId = core::ZindlesId::Oskett;
-  controller->_cakeboxParent = Make("CakeboxParent");
+  controller->_cakeboxParent = MakeRunnerPart("CakeboxParent");
   controller->_buttonUp = buttonUp;
   controller->winDistance = kWinDistance;
 

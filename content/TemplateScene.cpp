@@ -22,7 +22,7 @@ namespace {
 // The interface camera draws its own layer over the world; popups keep theirs above both.
 constexpr int kUiLayer = 8;
 
-core::BaseSceneCamera MakeCamera(const char* name, float depth, uint32_t cullingMask) {
+core::BaseSceneCamera MakeSceneCamera(const char* name, float depth, uint32_t cullingMask) {
   auto* go = engine::GameObject::Create(name);
   go->tag = name;
   go->transform().SetLocalPosition({0, 0, -10});
@@ -36,8 +36,8 @@ core::BaseSceneCamera MakeCamera(const char* name, float depth, uint32_t culling
 
 void BuildTemplateScene(engine::SceneBuilder& builder) {
   auto* cameras = engine::GameObject::Create("SceneCameras")->AddComponent<core::SceneCameras>();
-  cameras->_mainCamera = MakeCamera("MainCamera", 0, 1u);
-  cameras->_uiCamera = MakeCamera("UiCamera", 10, 1u << kUiLayer);
+  cameras->_mainCamera = MakeSceneCamera("MainCamera", 0, 1u);
+  cameras->_uiCamera = MakeSceneCamera("UiCamera", 10, 1u << kUiLayer);
 
   auto* controller =
       engine::GameObject::Create("SceneController")->AddComponent<services::Scenes::TemplateSceneController>();

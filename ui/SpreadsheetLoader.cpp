@@ -13,7 +13,7 @@
 namespace ui {
 namespace {
 
-const engine::Color kRed{1, 0, 0, 1};
+const engine::Color kLoaderRed{1, 0, 0, 1};
 
 // Percent-encodes everything but the unreserved characters, so neither a path segment nor a
 // query value can change the address (a sheet named "a&b" or "#1" stays one value).
@@ -69,7 +69,7 @@ engine::Routine SpreadsheetLoader::Load(std::string spreadsheetId, std::string s
   if (!response.ok) {
     if (errorCallback) errorCallback("01");
     engine::Log::Error(core::StringExtensions::Color(
-        "GSImporter error:\nSpreadsheet with URL: " + url + "\nfailed to load with error: " + response.error, kRed));
+        "GSImporter error:\nSpreadsheet with URL: " + url + "\nfailed to load with error: " + response.error, kLoaderRed));
     co_return;
   }
 
@@ -79,7 +79,7 @@ engine::Routine SpreadsheetLoader::Load(std::string spreadsheetId, std::string s
     core::StringExtensions::LogEditor(
         "GSImporter error: Responce format error\nВозможно проблемы в неправильной ссылке на документ или же в том "
         "что он не открыт для всех в интернете",
-        kRed);
+        kLoaderRed);
     co_return;
   }
 
@@ -90,11 +90,11 @@ engine::Routine SpreadsheetLoader::Load(std::string spreadsheetId, std::string s
     parsed = true;
   } catch (const nlohmann::json::exception& e) {
     // The parser quotes the answer's last token, which may be most of it.
-    core::StringExtensions::LogEditor(engine::LogExcerpt(e.what()), kRed);
+    core::StringExtensions::LogEditor(engine::LogExcerpt(e.what()), kLoaderRed);
   }
   if (!parsed) {
     if (errorCallback) errorCallback("03");
-    core::StringExtensions::LogEditor("GSImporter error: Responce deserialize error", kRed);
+    core::StringExtensions::LogEditor("GSImporter error: Responce deserialize error", kLoaderRed);
     co_return;
   }
   callback(spreadsheetName, sheet);

@@ -14,15 +14,15 @@
 namespace engine {
 namespace {
 
-struct State {
+struct ApplicationData {
   AppSettings settings;
   std::vector<std::string> openedUrls;
   bool quitCalled = false;
   std::string deviceId;  // cached once made or read
 };
 
-State& S() {
-  static State state;
+ApplicationData& ApplicationState() {
+  static ApplicationData state;
   return state;
 }
 
@@ -169,7 +169,7 @@ const std::map<std::string_view, Setter>& Setters() {
       {"deviceUniqueIdentifier",
        [](AppSettings& s, std::string_view v) {
          s.deviceUniqueIdentifier = v;
-         S().deviceId.clear();
+         ApplicationState().deviceId.clear();
          return true;
        }},
   };
@@ -180,9 +180,9 @@ const std::map<std::string_view, Setter>& Setters() {
 
 // ---- Settings ----
 
-AppSettings& Settings::Get() { return S().settings; }
+AppSettings& Settings::Get() { return ApplicationState().settings; }
 
-void Settings::Reset() { S() = State{}; }
+void Settings::Reset() { ApplicationState() = ApplicationData{}; }
 
 bool Settings::Apply(std::string_view name, std::string_view value) {
   const auto& setters = Setters();
@@ -191,38 +191,38 @@ bool Settings::Apply(std::string_view name, std::string_view value) {
     Log::Error("Unknown setting '" + std::string(name) + "'");
     return false;
   }
-  AppSettings changed = S().settings;
+  AppSettings changed = ApplicationState().settings;
   if (!it->second(changed, value)) {
     Log::Error("Bad value '" + std::string(value) + "' for setting '" + std::string(name) + "'");
     return false;
   }
-  S().settings = std::move(changed);
+  ApplicationState().settings = std::move(changed);
   return true;
 }
 
 // ---- Application ----
 
-const std::string& Application::identifier() { return S().settings.identifier; }
-const std::string& Application::version() { return S().settings.version; }
-RuntimePlatform Application::platform() { return S().settings.platform; }
-bool Application::isEditor() { return S().settings.isEditor; }
+const std::string& Application::identifier() { return ApplicationState().settings.identifier; }
+const std::string& Application::version() { return ApplicationState().settings.version; }
+RuntimePlatform Application::platform() { return ApplicationState().settings.platform; }
+bool Application::isEditor() { return ApplicationState().settings.isEditor; }
 bool Application::isMobilePlatform() {
   RuntimePlatform p = platform();
   return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
 }
-bool Application::isDebugBuild() { return S().settings.isDebugBuild; }
-NetworkReachability Application::internetReachability() { return S().settings.internetReachability; }
-int Application::targetFrameRate() { return S().settings.targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { S().settings.targetFrameRate = fps; }
+bool Application::isDebugBuild() { return ApplicationState().settings.isDebugBuild; }
+NetworkReachability Application::internetReachability() { return ApplicationState().settings.internetReachability; }
+int Application::targetFrameRate() { return ApplicationState().settings.targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { ApplicationState().settings.targetFrameRate = fps; }
 std::filesystem::path Application::persistentDataPath() { return Files::PersistentDataPath(); }
 
 std::filesystem::path Application::picturesPath() {
   const AppSettings& s = Settings::Get();
   return s.picturesPath.empty() ? Files::PersistentDataPath() / "DCIM" : s.picturesPath;
 }
-const std::string& Application::systemLanguage() { return S().settings.systemLanguage; }
-const std::string& Application::deviceModel() { return S().settings.deviceModel; }
-const std::string& Application::operatingSystem() { return S().settings.operatingSystem; }
+const std::string& Application::systemLanguage() { return ApplicationState().settings.systemLanguage; }
+const std::string& Application::deviceModel() { return ApplicationState().settings.deviceModel; }
+const std::string& Application::operatingSystem() { return ApplicationState().settings.operatingSystem; }
 
 void Settings::ApplyPlatformDefaults(AppSettings& s) {
   switch (s.platform) {
@@ -242,40 +242,40 @@ void Settings::ApplyPlatformDefaults(AppSettings& s) {
 }
 
 void Application::OpenURL(const std::string& url) {
-  S().openedUrls.push_back(url);
+  ApplicationState().openedUrls.push_back(url);
   Log::Trace("url", url);
 }
 
-const std::vector<std::string>& Application::openedUrls() { return S().openedUrls; }
+const std::vector<std::string>& Application::openedUrls() { return ApplicationState().openedUrls; }
 
 void Application::Quit() {
-  S().quitCalled = true;
+  ApplicationState().quitCalled = true;
   Log::Info("Application quit requested");
   if (World* world = World::CurrentOrNull()) world->RequestQuit();
 }
 
-bool Application::quitCalled() { return S().quitCalled; }
+bool Application::quitCalled() { return ApplicationState().quitCalled; }
 
 // ---- Screen ----
 
-int Screen::width() { return S().settings.screenWidth; }
-int Screen::height() { return S().settings.screenHeight; }
-float Screen::dpi() { return S().settings.dpi; }
+int Screen::width() { return ApplicationState().settings.screenWidth; }
+int Screen::height() { return ApplicationState().settings.screenHeight; }
+float Screen::dpi() { return ApplicationState().settings.dpi; }
 
 Rect Screen::safeArea() {
-  const AppSettings& s = S().settings;
+  const AppSettings& s = ApplicationState().settings;
   if (s.safeArea.width > 0 && s.safeArea.height > 0) return s.safeArea;
   return Rect(0, 0, static_cast<float>(s.screenWidth), static_cast<float>(s.screenHeight));
 }
 
-ScreenOrientation Screen::orientation() { return S().settings.orientation; }
-int Screen::sleepTimeout() { return S().settings.sleepTimeout; }
-void Screen::SetSleepTimeout(int value) { S().settings.sleepTimeout = value; }
+ScreenOrientation Screen::orientation() { return ApplicationState().settings.orientation; }
+int Screen::sleepTimeout() { return ApplicationState().settings.sleepTimeout; }
+void Screen::SetSleepTimeout(int value) { ApplicationState().settings.sleepTimeout = value; }
 
 // ---- SystemInfo ----
 
 const std::string& SystemInfo::deviceUniqueIdentifier() {
-  State& s = S();
+  ApplicationData& s = ApplicationState();
   if (!s.settings.deviceUniqueIdentifier.empty()) return s.settings.deviceUniqueIdentifier;
   if (!s.deviceId.empty()) return s.deviceId;
 

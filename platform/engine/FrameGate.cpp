@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-struct State {
+struct FrameGateData {
   std::mutex mutex;
   int worlds = 0;
   FrameGate::Stamp last;
@@ -15,51 +15,51 @@ struct State {
   std::map<size_t, FrameGate::Listener> listeners;  // by id: the order they were added
 };
 
-State& S() {
-  static State s;
+FrameGateData& FrameGateState() {
+  static FrameGateData s;
   return s;
 }
 
 }  // namespace
 
 size_t FrameGate::Add(Listener listener) {
-  std::lock_guard lock(S().mutex);
-  size_t id = S().nextId++;
-  S().listeners.emplace(id, std::move(listener));
+  std::lock_guard lock(FrameGateState().mutex);
+  size_t id = FrameGateState().nextId++;
+  FrameGateState().listeners.emplace(id, std::move(listener));
   return id;
 }
 
 void FrameGate::Remove(size_t id) {
-  std::lock_guard lock(S().mutex);
-  S().listeners.erase(id);
+  std::lock_guard lock(FrameGateState().mutex);
+  FrameGateState().listeners.erase(id);
 }
 
 bool FrameGate::Running() {
-  std::lock_guard lock(S().mutex);
-  return S().worlds > 0;
+  std::lock_guard lock(FrameGateState().mutex);
+  return FrameGateState().worlds > 0;
 }
 
 FrameGate::Stamp FrameGate::Last() {
-  std::lock_guard lock(S().mutex);
-  return S().last;
+  std::lock_guard lock(FrameGateState().mutex);
+  return FrameGateState().last;
 }
 
 void FrameGate::Attach() {
-  std::lock_guard lock(S().mutex);
-  if (S().worlds++ == 0) S().last = {};
+  std::lock_guard lock(FrameGateState().mutex);
+  if (FrameGateState().worlds++ == 0) FrameGateState().last = {};
 }
 
 void FrameGate::Detach() {
-  std::lock_guard lock(S().mutex);
-  if (S().worlds > 0) --S().worlds;
+  std::lock_guard lock(FrameGateState().mutex);
+  if (FrameGateState().worlds > 0) --FrameGateState().worlds;
 }
 
 void FrameGate::BeginFrame(int64_t frame, double unscaledTime) {
   std::vector<Listener> listeners;
   {
-    std::lock_guard lock(S().mutex);
-    S().last = {frame, unscaledTime};
-    for (const auto& [id, listener] : S().listeners) listeners.push_back(listener);
+    std::lock_guard lock(FrameGateState().mutex);
+    FrameGateState().last = {frame, unscaledTime};
+    for (const auto& [id, listener] : FrameGateState().listeners) listeners.push_back(listener);
   }
   for (const auto& listener : listeners) listener({frame, unscaledTime});
 }

@@ -6,34 +6,34 @@
 namespace engine {
 namespace {
 
-struct State {
+struct RandomData {
   Rng global;
   uint32_t seed = 1;
   std::map<std::string, Rng, std::less<>> derived;
 };
 
-State& S() {
-  static State s;
+RandomData& RandomState() {
+  static RandomData s;
   return s;
 }
 
 }  // namespace
 
-Rng& Random::Global() { return S().global; }
+Rng& Random::Global() { return RandomState().global; }
 
 void Random::InitState(uint32_t seed) {
-  S().seed = seed;
-  S().global.Seed(seed);
-  S().derived.clear();
+  RandomState().seed = seed;
+  RandomState().global.Seed(seed);
+  RandomState().derived.clear();
 }
 
 Rng& Random::Derived(std::string_view purpose) {
-  auto& derived = S().derived;
+  auto& derived = RandomState().derived;
   if (auto it = derived.find(purpose); it != derived.end()) return it->second;
   // FNV-1a of the purpose, mixed with the seed by the generator's own seeding.
   uint32_t h = 2166136261u;
   for (char c : purpose) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  std::seed_seq seq{S().seed, h};
+  std::seed_seq seq{RandomState().seed, h};
   Rng rng;
   rng.engine().seed(seq);
   return derived.emplace(std::string(purpose), rng).first->second;

@@ -15,7 +15,7 @@
 namespace engine {
 
 namespace {
-constexpr double kEndSlack = 1e-6;
+constexpr double kVideoEndSlack = 1e-6;
 
 // A local file to read, or nothing for a url that names no local file.
 std::optional<std::filesystem::path> LocalFile(const std::string& url) {
@@ -102,7 +102,7 @@ void VideoPlayer::Advance(double seconds) {
   }
   if (!playing_ || paused_) return;
   time_ += seconds * std::max(0.0f, playbackSpeed);
-  if (time_ < length_ - kEndSlack) return;
+  if (time_ < length_ - kVideoEndSlack) return;
   if (isLooping) {
     time_ = length_ > 0 ? std::fmod(time_, length_) : 0.0;
   } else {

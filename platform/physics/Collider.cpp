@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-std::vector<Collider*>& Registry() {
+std::vector<Collider*>& Colliders() {
   static std::vector<Collider*> list;
   return list;
 }
@@ -55,7 +55,7 @@ bool Bounds::Intersects(const Bounds& o) const {
 }
 
 Collider::Collider() : world_(World::CurrentOrNull()) {
-  auto& reg = Registry();
+  auto& reg = Colliders();
   index_ = reg.size();
   reg.push_back(this);
   // Contacts need the world's physics pass to exist once any collider does.
@@ -67,7 +67,7 @@ Collider::Collider() : world_(World::CurrentOrNull()) {
 }
 
 Collider::~Collider() {
-  auto& reg = Registry();
+  auto& reg = Colliders();
   if (index_ < reg.size() && reg[index_] == this) {
     reg[index_] = reg.back();
     reg[index_]->index_ = index_;
@@ -97,7 +97,7 @@ Rigidbody::~Rigidbody() {
 
 const std::vector<Rigidbody*>& Rigidbody::registry() { return Bodies(); }
 
-const std::vector<Collider*>& Collider::registry() { return Registry(); }
+const std::vector<Collider*>& Collider::registry() { return Colliders(); }
 
 bool Collider::participates() const { return liveShape() != nullptr; }
 

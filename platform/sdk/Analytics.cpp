@@ -8,7 +8,7 @@
 namespace sdk {
 namespace {
 
-struct State {
+struct AnalyticsData {
   std::mutex mutex;
   AnalyticsStatus checkStatus = AnalyticsStatus::Available;
   std::chrono::milliseconds checkDelay{0};
@@ -18,8 +18,8 @@ struct State {
   CallbackQueue callbacks;  // last, so its worker is joined before the rest goes
 };
 
-State& S() {
-  static State s;
+AnalyticsData& AnalyticsState() {
+  static AnalyticsData s;
   return s;
 }
 
@@ -52,7 +52,7 @@ std::string_view ToString(AnalyticsStatus status) {
 }
 
 void Analytics::CheckDependencies(std::function<void(AnalyticsStatus)> done) {
-  auto& s = S();
+  auto& s = AnalyticsState();
   AnalyticsStatus status;
   std::chrono::milliseconds delay;
   {
@@ -68,7 +68,7 @@ void Analytics::LogEvent(std::string_view name, std::vector<EventParam> params) 
   SentEvent event{std::string(name), std::move(params)};
   auto text = EventText(event);
   {
-    auto& s = S();
+    auto& s = AnalyticsState();
     std::lock_guard lock(s.mutex);
     s.calls.push_back("event " + text);
     s.events.push_back(std::move(event));
@@ -77,51 +77,51 @@ void Analytics::LogEvent(std::string_view name, std::vector<EventParam> params) 
 }
 
 void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
-  auto& s = S();
+  auto& s = AnalyticsState();
   std::lock_guard lock(s.mutex);
   s.calls.push_back("property " + std::string(name) + "=\"" + std::string(value) + "\"");
   s.properties.push_back({std::string(name), std::string(value)});
 }
 
 void Analytics::SetCheckOutcome(AnalyticsStatus status, std::chrono::milliseconds delay) {
-  auto& s = S();
+  auto& s = AnalyticsState();
   std::lock_guard lock(s.mutex);
   s.checkStatus = status;
   s.checkDelay = delay;
 }
 
 std::vector<SentEvent> Analytics::Events() {
-  auto& s = S();
+  auto& s = AnalyticsState();
   std::lock_guard lock(s.mutex);
   return s.events;
 }
 
 std::vector<UserProperty> Analytics::UserProperties() {
-  auto& s = S();
+  auto& s = AnalyticsState();
   std::lock_guard lock(s.mutex);
   return s.properties;
 }
 
 std::optional<std::string> Analytics::UserPropertyValue(std::string_view name) {
-  auto& s = S();
+  auto& s = AnalyticsState();
   std::lock_guard lock(s.mutex);
   for (auto it = s.properties.rbegin(); it != s.properties.rend(); ++it)
     if (it->name == name) return it->value;
   return std::nullopt;
 }
 
-void Analytics::SetCallbackMode(CallbackMode mode) { S().callbacks.SetMode(mode); }
-size_t Analytics::ReleaseHeld() { return S().callbacks.ReleaseHeld(); }
-void Analytics::WaitIdle() { S().callbacks.WaitIdle(); }
+void Analytics::SetCallbackMode(CallbackMode mode) { AnalyticsState().callbacks.SetMode(mode); }
+size_t Analytics::ReleaseHeld() { return AnalyticsState().callbacks.ReleaseHeld(); }
+void Analytics::WaitIdle() { AnalyticsState().callbacks.WaitIdle(); }
 
 std::vector<std::string> Analytics::Calls() {
-  auto& s = S();
+  auto& s = AnalyticsState();
   std::lock_guard lock(s.mutex);
   return s.calls;
 }
 
 void Analytics::Reset() {
-  auto& s = S();
+  auto& s = AnalyticsState();
   s.callbacks.Reset();
   std::lock_guard lock(s.mutex);
   s.checkStatus = AnalyticsStatus::Available;

@@ -8,20 +8,20 @@ namespace sdk {
 
 namespace {
 
-struct State {
+struct GalleryData {
   bool refused = false;
   std::vector<std::string> saved;
 };
 
-State& state() {
-  static State s;
+GalleryData& GalleryState() {
+  static GalleryData s;
   return s;
 }
 
 }  // namespace
 
 void Gallery::WritePicture(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
-  if (state().refused) return;
+  if (GalleryState().refused) return;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out)
@@ -31,13 +31,13 @@ void Gallery::WritePicture(const std::filesystem::path& file, const std::vector<
 }
 
 void Gallery::SaveExistingFile(const std::filesystem::path& file, bool) {
-  state().saved.push_back(file.string());
+  GalleryState().saved.push_back(file.string());
 }
 
-void Gallery::SetStorageRefused(bool refused) { state().refused = refused; }
+void Gallery::SetStorageRefused(bool refused) { GalleryState().refused = refused; }
 
-std::vector<std::string> Gallery::SavedFiles() { return state().saved; }
+std::vector<std::string> Gallery::SavedFiles() { return GalleryState().saved; }
 
-void Gallery::Reset() { state() = State{}; }
+void Gallery::Reset() { GalleryState() = GalleryData{}; }
 
 }  // namespace sdk

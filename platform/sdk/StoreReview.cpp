@@ -6,7 +6,7 @@
 namespace sdk {
 namespace {
 
-struct State {
+struct StoreReviewData {
   std::mutex mutex;
   ReviewResult requestOutcome{true, "", 0};
   ReviewResult launchOutcome{true, "", 0};
@@ -17,8 +17,8 @@ struct State {
   CallbackQueue callbacks;  // last, so its worker is joined before the rest goes
 };
 
-State& S() {
-  static State s;
+StoreReviewData& StoreReviewState() {
+  static StoreReviewData s;
   return s;
 }
 
@@ -27,7 +27,7 @@ std::string Outcome(const ReviewResult& r) { return r.ok ? "ok" : "failed \"" + 
 }  // namespace
 
 void StoreReview::RequestFlow(std::function<void(const ReviewResult&)> done) {
-  auto& s = S();
+  auto& s = StoreReviewState();
   ReviewResult result;
   {
     std::lock_guard lock(s.mutex);
@@ -42,7 +42,7 @@ void StoreReview::RequestFlow(std::function<void(const ReviewResult&)> done) {
 }
 
 void StoreReview::LaunchFlow(int flow, std::function<void(const ReviewResult&)> done) {
-  auto& s = S();
+  auto& s = StoreReviewState();
   ReviewResult result;
   {
     std::lock_guard lock(s.mutex);
@@ -56,42 +56,42 @@ void StoreReview::LaunchFlow(int flow, std::function<void(const ReviewResult&)> 
 }
 
 void StoreReview::OpenStorePage(std::string_view appId) {
-  auto& s = S();
+  auto& s = StoreReviewState();
   std::lock_guard lock(s.mutex);
   s.pages.emplace_back(appId);
   s.calls.push_back("store page \"" + std::string(appId) + "\"");
 }
 
 void StoreReview::SetRequestOutcome(bool ok, std::string error) {
-  auto& s = S();
+  auto& s = StoreReviewState();
   std::lock_guard lock(s.mutex);
   s.requestOutcome = {ok, ok ? "" : std::move(error), 0};
 }
 
 void StoreReview::SetLaunchOutcome(bool ok, std::string error) {
-  auto& s = S();
+  auto& s = StoreReviewState();
   std::lock_guard lock(s.mutex);
   s.launchOutcome = {ok, ok ? "" : std::move(error), 0};
 }
 
 std::vector<std::string> StoreReview::StorePagesOpened() {
-  auto& s = S();
+  auto& s = StoreReviewState();
   std::lock_guard lock(s.mutex);
   return s.pages;
 }
 
-void StoreReview::SetCallbackMode(CallbackMode mode) { S().callbacks.SetMode(mode); }
-size_t StoreReview::ReleaseHeld() { return S().callbacks.ReleaseHeld(); }
-void StoreReview::WaitIdle() { S().callbacks.WaitIdle(); }
+void StoreReview::SetCallbackMode(CallbackMode mode) { StoreReviewState().callbacks.SetMode(mode); }
+size_t StoreReview::ReleaseHeld() { return StoreReviewState().callbacks.ReleaseHeld(); }
+void StoreReview::WaitIdle() { StoreReviewState().callbacks.WaitIdle(); }
 
 std::vector<std::string> StoreReview::Calls() {
-  auto& s = S();
+  auto& s = StoreReviewState();
   std::lock_guard lock(s.mutex);
   return s.calls;
 }
 
 void StoreReview::Reset() {
-  auto& s = S();
+  auto& s = StoreReviewState();
   s.callbacks.Reset();
   std::lock_guard lock(s.mutex);
   s.requestOutcome = {true, "", 0};

@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
+std::string ReadText(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -86,7 +86,7 @@ class StopSignalTest : public ::testing::Test {
   }
 
   std::optional<nlohmann::json> Prefs() const {
-    auto doc = nlohmann::json::parse(ReadFile(dir / "data" / "prefs.json"), nullptr, false);
+    auto doc = nlohmann::json::parse(ReadText(dir / "data" / "prefs.json"), nullptr, false);
     if (doc.is_discarded()) return std::nullopt;
     return doc;
   }
@@ -98,9 +98,9 @@ class StopSignalTest : public ::testing::Test {
     for (;;) {
       auto prefs = Prefs();
       if (prefs && prefs->dump().find("\"TERMSOFUSE_ANSWERED\"") != std::string::npos) break;
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no answers saved: " << ReadFile(dir / "err");
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no answers saved: " << ReadText(dir / "err");
       int status = 0;
-      ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the program ended early: " << ReadFile(dir / "err");
+      ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the program ended early: " << ReadText(dir / "err");
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
@@ -110,7 +110,7 @@ class StopSignalTest : public ::testing::Test {
     int status = 0;
     EXPECT_EQ(::waitpid(pid, &status, 0), pid);
     pid = -1;
-    trace = Lines(ReadFile(dir / "trace"));
+    trace = Lines(ReadText(dir / "trace"));
     return status;
   }
 
@@ -140,7 +140,7 @@ TEST_F(StopSignalTest, ASignalEndsTheRunAfterItsFrameWithTheTraceAndTheSessionSa
     ASSERT_TRUE(std::regex_match(trace.back(), stop,
                                  std::regex(R"([0-9.]+ app stopped after (\d+) frames by )" + std::string(c.name))))
         << trace.back();
-    EXPECT_NE(ReadFile(dir / "trace").find("autoplay tap TermsAcceptButton"), std::string::npos);
+    EXPECT_NE(ReadText(dir / "trace").find("autoplay tap TermsAcceptButton"), std::string::npos);
 
     // Play time reaches the file up to the last frame, not only to the last whole second.
     const double played = std::stod(stop[1]) / 60.0;

@@ -31,7 +31,7 @@ std::string AppInfo(const std::string& id, const std::string& code = "en", const
 }
 
 // A real picture or video for a medium's file name, telling its text apart.
-std::string Medium(const std::string& file, const std::string& text) {
+std::string MediumBytes(const std::string& file, const std::string& text) {
   const std::vector<uint8_t> bytes =
       file.ends_with(".mp4") ? testing_support::Mp4(text) : testing_support::Png(16, 8, text);
   return std::string(bytes.begin(), bytes.end());
@@ -60,7 +60,7 @@ class LoadManagerTest : public plexa_test::PlexaSdkFixture {
     server.Serve(InfoPath(id), AppInfo(id, code, banner), 200, "application/json");
     for (const char* f : {"Banner/Banner_en.png", "Banner/Banner_en.mp4", "Interstitial/Interstitial_en.png",
                           "Rewarded/Rewarded_en.mp4", "IconBig.png", "IconSmall.png"})
-      server.Serve(Media(id, f), Medium(f, id + "|" + f), 200, "application/octet-stream");
+      server.Serve(Media(id, f), MediumBytes(f, id + "|" + f), 200, "application/octet-stream");
   }
   // The server's requests under the cdn, in arrival order, as paths below the category.
   std::vector<std::string> CdnRequests() const {
@@ -104,11 +104,11 @@ TEST_F(LoadManagerTest, QueuesAppsOnceInOrderAndCachesTheirMediaAtTheirPaths) {
     EXPECT_EQ(r.find("evil"), std::string::npos) << r;
     EXPECT_EQ(r.find("com.badcode/Resources"), std::string::npos) << r;
   }
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Banner.png"), Medium(".png", "com.main|Banner/Banner_en.png"));
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Interstitial.png"), Medium(".png", "com.main|Interstitial/Interstitial_en.png"));
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Rewarded.mp4"), Medium(".mp4", "com.main|Rewarded/Rewarded_en.mp4"));
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.feat/Icon_Big.png"), Medium(".png", "com.feat|IconBig.png"));
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.feat/Icon_Small.png"), Medium(".png", "com.feat|IconSmall.png"));
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Banner.png"), MediumBytes(".png", "com.main|Banner/Banner_en.png"));
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Interstitial.png"), MediumBytes(".png", "com.main|Interstitial/Interstitial_en.png"));
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Rewarded.mp4"), MediumBytes(".mp4", "com.main|Rewarded/Rewarded_en.mp4"));
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.feat/Icon_Big.png"), MediumBytes(".png", "com.feat|IconBig.png"));
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.feat/Icon_Small.png"), MediumBytes(".png", "com.feat|IconSmall.png"));
   EXPECT_TRUE(manager->IsResourceLoaded("PLEXA/Crosspromo/com.b/en/Banner.png"));
   EXPECT_FALSE(manager->IsResourceLoaded("PLEXA/Crosspromo/com.c/en/Banner.png"));
   // Nothing was written outside the cache folder's own apps.
@@ -145,10 +145,10 @@ TEST_F(LoadManagerTest, OfflineAFailedAppAndAFailedMediumComeBackEveryFiveSecond
   EXPECT_EQ(server.hits(Media("com.main", "IconBig.png")), 1);
   Advance(0.6);
   ASSERT_TRUE(Until([&] { return server.hits(InfoPath("com.a")) == 2 && server.hits(Media("com.main", "IconBig.png")) == 2; }, 10));
-  server.Serve(Media("com.main", "IconBig.png"), Medium(".png", "big"), 200);
+  server.Serve(Media("com.main", "IconBig.png"), MediumBytes(".png", "big"), 200);
   Advance(5.1);
   ASSERT_TRUE(Until([&] { return manager->IsResourceLoaded("PLEXA/Crosspromo/com.main/Icon_Big.png"); }, 10));
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/Icon_Big.png"), Medium(".png", "big"));
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/Icon_Big.png"), MediumBytes(".png", "big"));
 }
 
 TEST_F(LoadManagerTest, AnAppQueuedWhileAFailedOneWaitsLoadsAtOnce) {
@@ -165,7 +165,7 @@ TEST_F(LoadManagerTest, AnAppQueuedWhileAFailedOneWaitsLoadsAtOnce) {
 TEST_F(LoadManagerTest, ALanguageChangeInFlightRequeuesAndTheArrivalLoadsTheNewLanguagesMedia) {
   ServeApp("com.main");
   for (const char* f : {"Banner/Banner_de.png", "Interstitial/Interstitial_de.png", "Rewarded/Rewarded_de.mp4"})
-    server.Serve(Media("com.main", f), Medium(f, std::string("de|") + f), 200);
+    server.Serve(Media("com.main", f), MediumBytes(f, std::string("de|") + f), 200);
   server.Delay(InfoPath("com.main"), 0.3);
   holder->SetCrosspromoBackFillData(PlexaJson::Read<plexa::BackFillData>(
       R"({"Default":{"LanguageCode":"en","MainApp":"com.main","OtherApps":["com.a","com.b"]}})"));
@@ -173,7 +173,7 @@ TEST_F(LoadManagerTest, ALanguageChangeInFlightRequeuesAndTheArrivalLoadsTheNewL
   language.LocalizationChange("de", true);
   ASSERT_TRUE(Until([&] { return Idle() && manager->GetAppInfo("com.main"); }, 10));
   // The app's only localisation is English: the German file is stored under its code.
-  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Banner.png"), Medium(".png", "de|Banner/Banner_de.png"));
+  EXPECT_EQ(CacheRaw("PLEXA/Crosspromo/com.main/en/Banner.png"), MediumBytes(".png", "de|Banner/Banner_de.png"));
   EXPECT_EQ(server.hits(Media("com.main", "Banner/Banner_en.png")), 0);
 }
 

@@ -38,7 +38,7 @@ using ui::PopupId;
 std::vector<std::string> g_clicks;
 
 // Counts the click sounds a player hears instead of playing anything.
-class HeardSounds : public ui::SoundManager {
+class HeardButtonSounds : public ui::SoundManager {
  public:
   void Awake() override {}
   ui::SoundItemPoolObject* PlaySfx(const std::string& key, const std::string&, Callback, bool, bool) override {
@@ -118,7 +118,7 @@ class SceneButtonsTest : public testing_support::WorldFixture {
     });
     world->BuildProjectContainer([](di::Container& c) {
       c.BindInterfacesTo<core::DebugService>().AsSingle();
-      c.Bind<ui::SoundManager>().To<HeardSounds>().AsSingle();
+      c.Bind<ui::SoundManager>().To<HeardButtonSounds>().AsSingle();
       core::LevelChangerInstaller::Install<core::LoadscreenManager>(c, engine::Templates::Find(content::kLoadscreenPath));
       c.Bind<ui::PopupManager>().FromComponentInNewPrefabResource(content::kPopupsCameraPath).AsSingle().NonLazy();
     });

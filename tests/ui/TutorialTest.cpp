@@ -49,7 +49,7 @@ class HeardVoices : public ui::SoundManager {
 };
 
 // A scene object the player is meant to act on.
-class Target : public engine::Behaviour, public ui::ITutorialObject {
+class PointedTarget : public engine::Behaviour, public ui::ITutorialObject {
  public:
   bool available = true;
   engine::Sink<> OnTutorAction() override { return engine::Sink<>(action); }
@@ -92,7 +92,7 @@ class TutorialTest : public testing_support::WorldFixture {
   T* Hinted(const std::string& name, engine::Vector3 at, float delay) {
     auto* go = engine::GameObject::Create(name);
     go->transform().SetLocalPosition(at);
-    targets.push_back(go->AddComponent<Target>());
+    targets.push_back(go->AddComponent<PointedTarget>());
     auto* hint = go->AddComponent<T>();
     hint->_showDelayTime = delay;
     return hint;
@@ -118,7 +118,7 @@ class TutorialTest : public testing_support::WorldFixture {
 
   ui::TutorialController* controller = nullptr;
   ui::PopupManager* popups = nullptr;
-  std::vector<Target*> targets;
+  std::vector<PointedTarget*> targets;
   std::vector<std::filesystem::path> savedRoots;
 };
 

@@ -18,7 +18,7 @@ struct Placement {
   bool ready = false;
 };
 
-struct State {
+struct EngineAdsData {
   std::mutex mutex;
   bool initialized = false;
   std::map<std::string, Placement> placements;
@@ -30,8 +30,8 @@ struct State {
   std::string bannerShown;
 };
 
-State& S() {
-  static State s;
+EngineAdsData& EngineAdsState() {
+  static EngineAdsData s;
   return s;
 }
 
@@ -59,13 +59,13 @@ void Advertisement::SetMetaData(const MetaData& metaData) {
 
 void Advertisement::Initialize(const std::string& gameId, bool testMode, bool enablePerPlacementLoad) {
   Kit().Record("Initialize " + gameId + (testMode ? " test" : "") + (enablePerPlacementLoad ? " per-placement" : ""));
-  std::lock_guard lock(S().mutex);
-  S().initialized = true;
+  std::lock_guard lock(EngineAdsState().mutex);
+  EngineAdsState().initialized = true;
 }
 
 bool Advertisement::isInitialized() {
-  std::lock_guard lock(S().mutex);
-  return S().initialized;
+  std::lock_guard lock(EngineAdsState().mutex);
+  return EngineAdsState().initialized;
 }
 
 engine::Connection Advertisement::AddListener(IEngineAdsListener* listener) {
@@ -76,8 +76,8 @@ void Advertisement::Load(const std::string& placementId) {
   Kit().Record("Load " + placementId);
   bool ready = false;
   {
-    std::lock_guard lock(S().mutex);
-    auto& p = S().placements[placementId];
+    std::lock_guard lock(EngineAdsState().mutex);
+    auto& p = EngineAdsState().placements[placementId];
     if (p.loading) return;
     ready = p.ready;
     p.loading = !ready;
@@ -91,32 +91,32 @@ void Advertisement::Load(const std::string& placementId) {
       placementId,
       [placementId, tellReady] {
         {
-          std::lock_guard lock(S().mutex);
-          S().placements[placementId] = Placement{false, true};
+          std::lock_guard lock(EngineAdsState().mutex);
+          EngineAdsState().placements[placementId] = Placement{false, true};
         }
         tellReady();
       },
       [placementId](const std::string& text) {
         {
-          std::lock_guard lock(S().mutex);
-          S().placements[placementId] = Placement{};
+          std::lock_guard lock(EngineAdsState().mutex);
+          EngineAdsState().placements[placementId] = Placement{};
         }
         TellError(text);
       });
 }
 
 bool Advertisement::IsReady(const std::string& placementId) {
-  std::lock_guard lock(S().mutex);
-  auto it = S().placements.find(placementId);
-  return it != S().placements.end() && it->second.ready;
+  std::lock_guard lock(EngineAdsState().mutex);
+  auto it = EngineAdsState().placements.find(placementId);
+  return it != EngineAdsState().placements.end() && it->second.ready;
 }
 
 void Advertisement::Show(const std::string& placementId) {
   Kit().Record("Show " + placementId);
   bool ready = false;
   {
-    std::lock_guard lock(S().mutex);
-    auto& p = S().placements[placementId];
+    std::lock_guard lock(EngineAdsState().mutex);
+    auto& p = EngineAdsState().placements[placementId];
     ready = p.ready;
     p.ready = false;
   }
@@ -148,14 +148,14 @@ AdNetworkKit& Advertisement::Kit() {
 void Advertisement::Reset() {
   Kit().Reset();
   Listeners().Clear();
-  std::lock_guard lock(S().mutex);
-  S().initialized = false;
-  S().placements.clear();
-  S().position = BannerPosition::BOTTOM_CENTER;
-  S().bannerLoaded.clear();
-  S().bannerVisible = false;
-  S().bannerDestroyed = false;
-  S().bannerShown.clear();
+  std::lock_guard lock(EngineAdsState().mutex);
+  EngineAdsState().initialized = false;
+  EngineAdsState().placements.clear();
+  EngineAdsState().position = BannerPosition::BOTTOM_CENTER;
+  EngineAdsState().bannerLoaded.clear();
+  EngineAdsState().bannerVisible = false;
+  EngineAdsState().bannerDestroyed = false;
+  EngineAdsState().bannerShown.clear();
 }
 
 // ---------------------------------------------------------------- Banner
@@ -163,8 +163,8 @@ void Advertisement::Reset() {
 void Banner::SetPosition(BannerPosition position) {
   Advertisement::Kit().Record(std::string("Banner.SetPosition ") +
                               (position == BannerPosition::TOP_CENTER ? "TOP_CENTER" : "BOTTOM_CENTER"));
-  std::lock_guard lock(S().mutex);
-  S().position = position;
+  std::lock_guard lock(EngineAdsState().mutex);
+  EngineAdsState().position = position;
 }
 
 void Banner::Load(const std::string& placementId, BannerLoadOptions options) {
@@ -173,8 +173,8 @@ void Banner::Load(const std::string& placementId, BannerLoadOptions options) {
       placementId,
       [placementId, loaded = std::move(options.loadCallback)] {
         {
-          std::lock_guard lock(S().mutex);
-          S().bannerLoaded[placementId] = true;
+          std::lock_guard lock(EngineAdsState().mutex);
+          EngineAdsState().bannerLoaded[placementId] = true;
         }
         if (loaded) loaded();
       },
@@ -185,35 +185,35 @@ void Banner::Load(const std::string& placementId, BannerLoadOptions options) {
 
 void Banner::Show(const std::string& placementId) {
   Advertisement::Kit().Record("Banner.Show " + placementId);
-  std::lock_guard lock(S().mutex);
-  if (!S().bannerLoaded[placementId]) return;
-  S().bannerVisible = true;
-  S().bannerDestroyed = false;
-  S().bannerShown = placementId;
+  std::lock_guard lock(EngineAdsState().mutex);
+  if (!EngineAdsState().bannerLoaded[placementId]) return;
+  EngineAdsState().bannerVisible = true;
+  EngineAdsState().bannerDestroyed = false;
+  EngineAdsState().bannerShown = placementId;
 }
 
 void Banner::Hide(bool destroy) {
   Advertisement::Kit().Record(std::string("Banner.Hide ") + (destroy ? "true" : "false"));
-  std::lock_guard lock(S().mutex);
-  S().bannerVisible = false;
-  if (destroy) S().bannerDestroyed = true;
+  std::lock_guard lock(EngineAdsState().mutex);
+  EngineAdsState().bannerVisible = false;
+  if (destroy) EngineAdsState().bannerDestroyed = true;
 }
 
 bool Banner::visible() {
-  std::lock_guard lock(S().mutex);
-  return S().bannerVisible;
+  std::lock_guard lock(EngineAdsState().mutex);
+  return EngineAdsState().bannerVisible;
 }
 bool Banner::destroyed() {
-  std::lock_guard lock(S().mutex);
-  return S().bannerDestroyed;
+  std::lock_guard lock(EngineAdsState().mutex);
+  return EngineAdsState().bannerDestroyed;
 }
 std::string Banner::shownPlacement() {
-  std::lock_guard lock(S().mutex);
-  return S().bannerShown;
+  std::lock_guard lock(EngineAdsState().mutex);
+  return EngineAdsState().bannerShown;
 }
 BannerPosition Banner::position() {
-  std::lock_guard lock(S().mutex);
-  return S().position;
+  std::lock_guard lock(EngineAdsState().mutex);
+  return EngineAdsState().position;
 }
 
 }  // namespace sdk::engineads

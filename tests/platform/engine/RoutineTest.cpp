@@ -9,11 +9,11 @@
 
 namespace {
 
-std::vector<std::string> g_log;  // outlives the runner, which a test destroys
+std::vector<std::string> g_routineLog;  // outlives the runner, which a test destroys
 
 class Runner : public engine::Behaviour {
  public:
-  std::vector<std::string>& log = g_log;
+  std::vector<std::string>& log = g_routineLog;
   bool flag = false;
 
   engine::Routine Waits() {
@@ -67,7 +67,7 @@ class RoutineTest : public testing_support::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    g_log.clear();
+    g_routineLog.clear();
     go = engine::GameObject::Create("runner");
     r = go->AddComponent<Runner>();
   }
@@ -131,7 +131,7 @@ TEST_F(RoutineTest, DeactivationAndDestructionEndRoutinesSilently) {
   r->StartRoutine(r->Forever("y"));
   engine::Destroy(go);
   Step();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"y"})) << "runs in the frame it was destroyed";
+  EXPECT_EQ(g_routineLog, (std::vector<std::string>{"y"})) << "runs in the frame it was destroyed";
   EXPECT_EQ(world->runningRoutines(), 0u);
 }
 

@@ -13,20 +13,20 @@ namespace {
 engine::RunLocal<int> g_cakes;
 engine::RunLocal<std::string> g_greeting{std::string("welcome")};
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_runLog;
 
 /// Tells the log when the value goes.
 struct Tracer {
   std::string tag;
   ~Tracer() {
-    if (!tag.empty()) g_log.push_back(tag + " gone");
+    if (!tag.empty()) g_runLog.push_back(tag + " gone");
   }
 };
 engine::RunLocal<Tracer> g_tracer;
 
 class CakeCounter : public engine::Behaviour {
  public:
-  void OnDestroy() override { g_log.push_back("OnDestroy sees " + std::to_string(*g_cakes)); }
+  void OnDestroy() override { g_runLog.push_back("OnDestroy sees " + std::to_string(*g_cakes)); }
 };
 
 TEST(RunLocalTest, EachWorldStartsFromTheInitialValueAndKeepsItsOwnChanges) {
@@ -50,7 +50,7 @@ TEST(RunLocalTest, EachWorldStartsFromTheInitialValueAndKeepsItsOwnChanges) {
 }
 
 TEST(RunLocalTest, ValuesOutliveTheObjectsOfTheirWorldAndGoWithIt) {
-  g_log.clear();
+  g_runLog.clear();
   {
     engine::World run;
     *g_cakes = 5;
@@ -58,7 +58,7 @@ TEST(RunLocalTest, ValuesOutliveTheObjectsOfTheirWorldAndGoWithIt) {
     engine::GameObject::Create("counter")->AddComponent<CakeCounter>();
     run.Step();
   }
-  EXPECT_EQ(g_log, (std::vector<std::string>{"OnDestroy sees 5", "tracer gone"}));
+  EXPECT_EQ(g_runLog, (std::vector<std::string>{"OnDestroy sees 5", "tracer gone"}));
   EXPECT_THROW(*g_cakes, std::logic_error) << "no world, no run";
 }
 
