@@ -38,7 +38,7 @@ class AbstractDragAndClickItem : public core::BaseSceneBehaviour {
   void Start() override { _originPos = transform().localPosition(); }
 
   void OnEnable() override {
-    if (kit::UIItem* item = gameObject().GetComponent<kit::UIItem>()) {
+    if (kit::UIItem* item = gameObject().template GetComponent<kit::UIItem>()) {
       _itemEvents += item->OnDown().Subscribe([this] { OnPress(); });
       _itemEvents += item->OnRelease().Subscribe([this] { OnRelease(); });
     }
@@ -53,7 +53,7 @@ class AbstractDragAndClickItem : public core::BaseSceneBehaviour {
   }
 
   engine::BoxCollider* Collider() {
-    if (!_collider) _collider = gameObject().GetComponent<engine::BoxCollider>();
+    if (!_collider) _collider = gameObject().template GetComponent<engine::BoxCollider>();
     return _collider.get();
   }
   bool DragEnabled() const { return _dragEnabled; }
@@ -129,7 +129,7 @@ class AbstractDragAndClickItem : public core::BaseSceneBehaviour {
       return;
     }
     if (!_dragInProgress) {
-      kit::UIItem* item = gameObject().GetComponent<kit::UIItem>();
+      kit::UIItem* item = gameObject().template GetComponent<kit::UIItem>();
       _camera = item ? item->pressCamera() : nullptr;
       _follow = kit::UIInput::inputUpdated().Subscribe([this] { UpdateBtnPosition(); });
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,14 +70,16 @@ class EngineAdsZonesTest : public testing_support::MediationFixture {
 TEST_F(EngineAdsZonesTest, TheConsentAnswerGoesAsGdprMetadataBeforeTheStart) {
   struct Case {
     const char* consent;
-    void (EngineAdsZonesTest::*start)(std::vector<plexa::MediationAdTypeData>, bool);
+    std::function<void(std::vector<plexa::MediationAdTypeData>)> start;
   };
-  for (const Case& c : {Case{"False", &EngineAdsZonesTest::Start<ads::WithOutConsent>},
-                        Case{"True", &EngineAdsZonesTest::Start<ConsentGiven>}}) {
+  // Through this test's own object: a protected member's address may not be taken through the fixture.
+  const Case cases[] = {{"False", [this](auto types) { Start<ads::WithOutConsent>(std::move(types)); }},
+                        {"True", [this](auto types) { Start<ConsentGiven>(std::move(types)); }}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.consent);
     TearDown();
     SetUp();
-    (this->*c.start)({AdTypeData(AdType::Interstitial, {{MediationNetwork::EngineAds, "video"}})}, true);
+    c.start({AdTypeData(AdType::Interstitial, {{MediationNetwork::EngineAds, "video"}})});
     auto calls = eaKit().Calls();
     // The first caching pass runs before the adapter starts: its load comes first.
     EXPECT_EQ(calls, (std::vector<std::string>{"Load video", "Banner.SetPosition BOTTOM_CENTER",

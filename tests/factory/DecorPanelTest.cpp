@@ -50,7 +50,7 @@ class DecorPanelTest : public RunSceneFixture {
     engine::PlayerPrefs::SetInt(core::CakeCount::PrefsKey, 0);
     std::vector<FactoryGamePhase> order = phaseObjects.empty() ? std::vector{FactoryGamePhase::decor} : phaseObjects;
     factory::StaticData::Current().CurrentTaskData = DecorOrder(decorIds, order);
-    Load(phaseObjects, [this, extra](engine::SceneBuilder& b) {
+    Load(phaseObjects, [extra](engine::SceneBuilder& b) {
       b.AddInstaller([](di::Container& c) {
         c.Bind<factory::DecorsConfigHolder>().FromResource(factory::DecorsConfigHolder::ResourcePath);
       });
