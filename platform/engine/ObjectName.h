@@ -29,7 +29,6 @@ class ObjectName {
     return *this;
   }
   ObjectName& operator=(const char* value) { return *this = std::string(value); }
-  ObjectName& operator=(std::string_view value) { return *this = std::string(value); }
   ObjectName& operator+=(std::string_view tail) {
     value_ += tail;
     ++detail::g_objectChanges;
@@ -39,32 +38,22 @@ class ObjectName {
   const std::string& str() const { return value_; }
   operator const std::string&() const { return value_; }  // NOLINT: reads as its string
   operator std::string_view() const { return value_; }    // NOLINT
-  const char* c_str() const { return value_.c_str(); }
   size_t size() const { return value_.size(); }
-  size_t length() const { return value_.size(); }
   bool empty() const { return value_.empty(); }
-  char front() const { return value_.front(); }
-  char back() const { return value_.back(); }
-  char operator[](size_t i) const { return value_[i]; }
   bool starts_with(std::string_view s) const { return value_.starts_with(s); }
   bool ends_with(std::string_view s) const { return value_.ends_with(s); }
   size_t find(std::string_view s, size_t from = 0) const { return value_.find(s, from); }
   size_t find(char c, size_t from = 0) const { return value_.find(c, from); }
   size_t rfind(std::string_view s, size_t from = std::string::npos) const { return value_.rfind(s, from); }
-  size_t rfind(char c, size_t from = std::string::npos) const { return value_.rfind(c, from); }
   std::string substr(size_t from, size_t count = std::string::npos) const { return value_.substr(from, count); }
-  int compare(std::string_view s) const { return value_.compare(s); }
 
   friend bool operator==(const ObjectName& a, const ObjectName& b) { return a.value_ == b.value_; }
   friend bool operator==(const ObjectName& a, std::string_view b) { return a.value_ == b; }
   friend bool operator==(const ObjectName& a, const std::string& b) { return a.value_ == b; }
   friend bool operator==(const ObjectName& a, const char* b) { return a.value_ == b; }
-  friend auto operator<=>(const ObjectName& a, const ObjectName& b) { return a.value_ <=> b.value_; }
-  friend auto operator<=>(const ObjectName& a, std::string_view b) { return std::string_view(a.value_) <=> b; }
   friend std::string operator+(const ObjectName& a, std::string_view b) { return a.value_ + std::string(b); }
   friend std::string operator+(const ObjectName& a, const char* b) { return a.value_ + b; }
   friend std::string operator+(const ObjectName& a, const std::string& b) { return a.value_ + b; }
-  friend std::string operator+(const ObjectName& a, char b) { return a.value_ + b; }
   friend std::string operator+(std::string_view a, const ObjectName& b) { return std::string(a) + b.value_; }
   friend std::string operator+(const char* a, const ObjectName& b) { return a + b.value_; }
   friend std::string operator+(const std::string& a, const ObjectName& b) { return a + b.value_; }

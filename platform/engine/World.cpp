@@ -94,11 +94,12 @@ void World::RunFrameHook(HookList& list, const char* hook, Call call) {
   const uint64_t madeBefore = behavioursMade_;
   auto& items = list.items;
   size_t i = 0;
+  const auto inPass = [&] { return i < items.size() && items[i]->order_ < madeBefore; };
   list.cursors.push_back(&i);
   bool drop = false;
-  while (i < items.size() && items[i]->order_ < madeBefore) {
+  while (inPass()) {
     try {
-      for (; i < items.size() && items[i]->order_ < madeBefore; ++i) {
+      for (; inPass(); ++i) {
         Behaviour* b = items[i];
         if (Callable(*b, list.bit)) call(*b);
         drop = drop || !Callable(*b, list.bit);
